@@ -1,0 +1,56 @@
+#include "document/EpsHeaders.h"
+
+#include "platform/CoordinateText.h"
+
+namespace velmora {
+
+const char* const kScalingComment = "%%Scaling factor from millimetres to PostScript units";
+
+namespace {
+
+// A contact line of our own for the creator comment.
+const char* const kCreator = "Velmora template generator";
+
+void AppendTitle(TemplateDocument& doc, const ParameterTable& table, int row) {
+    doc.Append("%%Title: " + table.Cell(0, row) + " " + table.Cell(1, row));
+}
+
+void AppendClosingLines(ProgramState& s) {
+    TemplateDocument& doc = s.OUTeps;
+    doc.Append("%%CreationDate: " + s.host.TodayShortDate());
+    for (const char* line : {"%%EndComments", "%%BeginSetup", "%%EndSetup", "%%BeginProlog", "%%EndProlog", " ",
+                             kScalingComment, "2.834646 2.834646 scale"})
+        doc.Append(line);
+}
+
+} // namespace
+
+void ClearepsClick(ProgramState& s) {
+    double w = s.Value(s.ParamGrid, InnerWidth);
+    double h = s.Value(s.ParamGrid, InnerHeight);
+    double d = s.Value(s.ParamGrid, InnerDepth);
+    TemplateDocument& doc = s.OUTeps;
+    doc.Clear();
+    const long double a = 4.0L * h + 100, b = 4.0L * w + 4.0L * h, c = 8.0L * d + 4.0L * h;
+    auto fixed8 = [](long double v) { return FormatFixed(static_cast<double>(v), 8, '.'); };
+    doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
+    doc.Append("%%BoundingBox: -" + fixed8(a) + " -" + fixed8(a) + " " + fixed8(b) + " " + fixed8(c));
+    doc.Append(std::string("%%Creator: ") + kCreator);
+    doc.Append("%%Title: Contour data for Case ArtCAM");
+    doc.Append("%%Title: " + s.TemplateName);
+    for (int row = MaterialThickness; row <= TabLengthAllowance; ++row) AppendTitle(doc, s.ParamGrid, row);
+    AppendClosingLines(s);
+}
+
+void HeaderSpiralClick(ProgramState& s) {
+    TemplateDocument& doc = s.OUTeps;
+    doc.Clear();
+    doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
+    doc.Append("%%BoundingBox: -500.00000000 -500.00000000 500.00000000 500.00000000");
+    doc.Append("%%Creator: Dorlik");
+    doc.Append("%%Title: Arhimed spiral");
+    for (int row = StartRadius; row <= TurnCount; ++row) AppendTitle(doc, s.ArhimedGrid, row);
+    AppendClosingLines(s);
+}
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#include "document/Pen.h"
+
+#include "platform/CoordinateText.h"
+
+namespace velmora {
+namespace {
+
+void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
+    PenState& pen = s.pen;
+    pen.PenX = pen.PenX + dx;
+    pen.PenY = pen.PenY + dy;
+    pen.PenXText.clear();
+    AppendCoordinate(pen.PenXText, pen.PenX, s.DecimalSeparator);
+    pen.PenYText.clear();
+    AppendCoordinate(pen.PenYText, pen.PenY, s.DecimalSeparator);
+    s.OUTeps.AppendBuilt([&](std::string& line) {
+        line += pen.PenXText;
+        line += ' ';
+        line += pen.PenYText;
+        line += ' ';
+        line += keyword;
+    });
+}
+
+} // namespace
+
+void pMoveTo(ProgramState& s, double dx, double dy) { WritePathLine(s, dx, dy, "moveto"); }
+void pLineTo(ProgramState& s, double dx, double dy) { WritePathLine(s, dx, dy, "lineto"); }
+
+} // namespace velmora

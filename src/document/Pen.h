@@ -1,0 +1,16 @@
+#pragma once
+#include "state/ProgramState.h"
+
+namespace velmora {
+
+// Move the pen by (dx, dy) and append one PathLine at its new position: X and Y as "%11.6f", the keyword.
+void pMoveTo(ProgramState& s, double dx, double dy);
+void pLineTo(ProgramState& s, double dx, double dy);
+
+// Setting the pen: a new position, no line written.
+inline void SetPen(ProgramState& s, double x, double y) {
+    s.pen.PenX = x;
+    s.pen.PenY = y;
+}
+
+} // namespace velmora

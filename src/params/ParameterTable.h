@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// A grid of Windows-1251 text cells addressed [column, row] from 0; row 0 and column 0 are the headings.
+// Tables only grow: loading a file may add rows and columns, nothing removes them.
+class ParameterTable {
+public:
+    ParameterTable(int colCount, int rowCount);
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    void SetColCount(int count);
+    void SetRowCount(int count);
+
+    const std::string& Cell(int col, int row) const { return rows_[row][col]; }
+    void SetCell(int col, int row, std::string_view text) { rows_[row][col] = text; }
+
+    // The value cell [1, row] converted under decimalSeparator; throws PlatformError when it is no number.
+    double Value(int row, char decimalSeparator) const;
+    int IntegerValue(int row) const;
+
+private:
+    int colCount_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
+} // namespace velmora

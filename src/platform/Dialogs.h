@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace velmora {
+
+// The save dialog's settings that outlive one command: the chosen name and filter stay for the rest of the
+// run. FilterIndex 1 is "*.eps", 2 is "*.dxf".
+struct SaveDialogState {
+    static constexpr const char* kFilter = "*.eps|*.eps|*.dxf|*.dxf";
+    static constexpr const char* kDefaultExt = "dxf";
+    std::string FileName; // UTF-8: a proposed name before the dialog, the confirmed full path after it
+    int FilterIndex = 2;
+};
+
+// The modal things a command or handler needs; texts are Windows-1251.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box with one OK button; returns when the user has closed it.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The error box of an error that escaped a handler.
+    virtual void ShowError(const std::string& text) = 0;
+    // Opens the save dialog proposing dialog.FileName under dialog.FilterIndex. On confirmation stores the
+    // chosen path and filter into `dialog` and returns true; a cancel returns false and changes nothing.
+    virtual bool ExecuteSave(SaveDialogState& dialog) = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// A memo's line list: lines are kept back to back, each already followed by CR LF, so that saving is
+// one write and a million lines cost little more than their text.
+class LineDocument {
+public:
+    void Clear();
+    void Append(std::string_view line);
+    // Appends a line built in place: the callback appends the line's text to the buffer it is given.
+    template <typename Build> void AppendBuilt(Build&& build) {
+        build(text_);
+        text_ += "\r\n";
+        starts_.push_back(text_.size());
+    }
+    void Replace(size_t index, std::string_view line);
+
+    size_t Count() const { return starts_.size() - 1; }
+    std::string_view Line(size_t index) const {
+        return std::string_view(text_).substr(starts_[index], starts_[index + 1] - starts_[index] - 2);
+    }
+    std::vector<std::string> Lines() const;
+
+    // Every line followed by CR LF, the last too.
+    std::string_view Text() const { return text_; }
+    void SaveToFile(const std::string& path) const;
+
+private:
+    std::string text_;
+    std::vector<size_t> starts_{0}; // starts_[i] is where line i begins; one more marks the end
+};
+
+} // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+#include "params/ParameterTable.h"
+#include "params/Tables.h"
+#include "platform/Dialogs.h"
+#include "platform/HostSeams.h"
+#include "platform/LineDocument.h"
+
+#include <string>
+
+namespace velmora {
+
+using TemplateDocument = LineDocument;
+using DxfDocument = LineDocument;
+
+// The drawing pen shared by every drawing operation; Y points up, millimetres.
+struct PenState {
+    double PenX = 0;
+    double PenY = 0;
+    std::string PenXText; // the formatted coordinates of the last line written
+    std::string PenYText;
+};
+
+// Where the next panel or piece starts on the sheet.
+struct PanelOrigin {
+    double OriginX = 0;
+    double OriginY = 0;
+};
+
+// The option boxes the generators read, with their states as the window is built.
+struct OptionBoxes {
+    bool CAngle = true;
+    bool CheckBoxOneZub = false;
+    bool ShortOpora = true;
+    bool ExtAngle = false;
+    int PinSel = 2; // items "No", "1", "2"
+    bool SimpCAngl = true;
+    bool SimpChAgl = false;
+    bool ScrewCheck = false;
+    bool ExtAngle2 = false;
+    int SelKarkas = 0; // items "1", "2"
+};
+
+// Everything the program keeps while it runs. The window owns one; a test makes a fresh one per case.
+struct ProgramState {
+    ProgramState(Dialogs& dialogs, HostSeams host) : dialogs(dialogs), host(std::move(host)) {}
+
+    ParameterTable ParamGrid = MakeParamGrid();
+    ParameterTable ZubPazGrid = MakeZubPazGrid();
+    ParameterTable ArhimedGrid = MakeArhimedGrid();
+    ParameterTable TransGrid = MakeTransGrid();
+    ParameterTable GridScrewL = MakeGridScrewL();
+
+    OptionBoxes options;
+    PenState pen;
+    PanelOrigin origin;
+    double FrameAllowance = 0;
+    double CutterDiameter = 0;
+    bool KeepLastPolylineClosed = false;
+    bool RestartPending = false;
+    char DecimalSeparator = '.';
+
+    std::string TemplateName = "\xd8\xe0\xe1\xeb\xee\xed"; // "Шаблон", the caption of tShablon as built
+    TemplateDocument OUTeps;                              // the template being built
+    DxfDocument MemoDXF;                                  // the last DXF conversion
+    SaveDialogState SaveDialog1;
+
+    Dialogs& dialogs;
+    HostSeams host;
+
+    // Reads value cell [1, row] of a table under the current DecimalSeparator.
+    double Value(const ParameterTable& table, int row) const { return table.Value(row, DecimalSeparator); }
+};
+
+} // namespace velmora

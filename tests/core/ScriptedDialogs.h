@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/Dialogs.h"
+#include "platform/HostSeams.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// Records what a command shows and answers the save dialog as a test scripts it.
+class ScriptedDialogs : public Dialogs {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    bool ExecuteSave(SaveDialogState& dialog) override {
+        proposedNames.push_back(dialog.FileName);
+        offeredFilters.push_back(dialog.FilterIndex);
+        if (!confirm) return false;
+        dialog.FileName = savePath;
+        if (chooseFilter != 0) dialog.FilterIndex = chooseFilter;
+        return true;
+    }
+
+    bool confirm = false;     // false: the user cancels
+    std::string savePath;     // the path the user confirms
+    int chooseFilter = 0;     // 0 keeps the preselected filter
+    std::vector<std::string> messages, errors, proposedNames;
+    std::vector<int> offeredFilters;
+};
+
+inline HostSeams PinnedHost(std::string folder = ".") {
+    return HostSeams{[] { return std::string("21.12.2026"); }, [folder] { return folder; }};
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,24 @@
+#pragma once
+#include "ScriptedDialogs.h"
+#include "state/ProgramState.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// A fresh program state with scripted dialogs and a pinned date, one per test.
+struct TestState {
+    ScriptedDialogs dialogs;
+    ProgramState s{dialogs, PinnedHost()};
+
+    std::vector<std::string> EpsLines() const { return s.OUTeps.Lines(); }
+    std::vector<std::string> DxfLines() const { return s.MemoDXF.Lines(); }
+    // The drawing: every line after the 20- or 17-line header.
+    std::vector<std::string> DrawingAfter(size_t headerLines) const {
+        auto lines = EpsLines();
+        return std::vector<std::string>(lines.begin() + static_cast<long>(headerLines), lines.end());
+    }
+};
+
+} // namespace velmora::testing
