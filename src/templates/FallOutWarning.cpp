@@ -1,0 +1,14 @@
+#include "templates/FallOutWarning.h"
+
+#include "platform/Cp1251.h"
+
+namespace velmora {
+
+void WarnIfBottomFallsOut(ProgramState& s) {
+    if (s.FrameAllowance != 0 || s.options.PinSel != 0) return;
+    static const std::string text =
+        Utf8ToCp1251("Дно будет выпадать!\r рекомендуется выбрать вариант с ножками");
+    s.dialogs.ShowMessage(text);
+}
+
+} // namespace velmora
