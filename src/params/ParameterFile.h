@@ -1,0 +1,13 @@
+#pragma once
+#include "params/ParameterTable.h"
+
+#include <string>
+
+namespace velmora {
+
+// The whole table as TAB-separated Windows-1251 lines (each cell followed by TAB, each row by CR LF).
+void SaveCellsToFile(const ParameterTable& table, const std::string& path);
+// Reads a file written so into the table from cell [0,0]; rows and columns grow as the file needs.
+void LoadCellsFromFile(ParameterTable& table, const std::string& path);
+
+} // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+#include "state/ProgramState.h"
+
+#include <functional>
+
+namespace velmora {
+
+// At start: clears RestartPending, loads "ParamGrid.txt" and "ParamZub.txt" from the current directory,
+// runs the language test (switchToEnglish when ParamGrid's [1,0] reads "Value"), then loads
+// "TransGrid.txt". A file that cannot be read throws PlatformError and skips the rest.
+void FormCreate(ProgramState& s, const std::function<void()>& switchToEnglish);
+
+// At close: unless RestartPending, saves the three kept tables into the program's folder. Throws
+// PlatformError at the first table that cannot be written; the tables after it stay unsaved.
+void FormClose(ProgramState& s);
+
+} // namespace velmora
