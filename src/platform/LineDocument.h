@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,11 @@ public:
         text_ += "\r\n";
         starts_.push_back(text_.size());
     }
+    // Appends several lines at once (what the DXF conversion writes per vertex).
+    void AppendLines(std::initializer_list<std::string_view> lines);
     void Replace(size_t index, std::string_view line);
+    // Room for about this much text and these many lines, so that a large document grows without copying.
+    void Reserve(size_t bytes, size_t lines);
 
     size_t Count() const { return starts_.size() - 1; }
     std::string_view Line(size_t index) const {
