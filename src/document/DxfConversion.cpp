@@ -7,6 +7,8 @@
 namespace velmora {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr std::string_view kHead[] = {"  0",
                                       "SECTION",
                                       "  2",
@@ -138,7 +140,7 @@ PathFields SplitPathLine(std::string_view line) {
 }
 
 void AppendVertex(DxfDocument& doc, std::string_view x, std::string_view y) {
-    doc.AppendLines({"VERTEX", "  8", "0", " 10", x, " 20", y, "  0"});
+    doc.AppendLines("VERTEX"sv, "  8"sv, "0"sv, " 10"sv, x, " 20"sv, y, "  0"sv);
 }
 
 } // namespace
@@ -158,7 +160,7 @@ void dxfGENClick(ProgramState& s) {
     for (size_t i = first; i < eps.Count(); ++i) {
         const PathFields f = SplitPathLine(eps.Line(i));
         if (f.keyword == Keyword::MoveTo) {
-            if (polylineOpen) dxf.AppendLines({"SEQEND", "0"});
+            if (polylineOpen) dxf.AppendLines("SEQEND"sv, "0"sv);
             lastFlagsLine = dxf.Count() + kFlagsOffset;
             AppendAll(dxf, kPolylineHeader);
             polylineOpen = true;

@@ -15,14 +15,6 @@ void LineDocument::Append(std::string_view line) {
     starts_.push_back(text_.size());
 }
 
-void LineDocument::AppendLines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) {
-        text_ += line;
-        text_ += "\r\n";
-        starts_.push_back(text_.size());
-    }
-}
-
 void LineDocument::Reserve(size_t bytes, size_t lines) {
     text_.reserve(bytes);
     starts_.reserve(lines + 1);
