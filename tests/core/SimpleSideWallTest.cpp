@@ -130,6 +130,33 @@ TEST(SimpleSideWall, ScrewCheckCutsCaptiveNutSlotsIntoTheGaps) {
     EXPECT_TRUE(found) << "left gap's channel end at x = 19";
 }
 
+TEST(SimpleSideWall, ReliefNotchesFallIntoTheMaterial) {
+    TestState plain, notched;
+    notched.s.options.ExtAngle = true;
+    const auto plainLines = testing::Polylines(DrawnPoints(DrawWall(plain)));
+    const auto notchedLines = testing::Polylines(DrawnPoints(DrawWall(notched)));
+    ASSERT_EQ(notchedLines.size(), 5u);
+    for (size_t slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(testing::NotchesOutside(plainLines[slot], notchedLines[slot])) << "slot " << slot;
+    // At the tabs' bases the notches cut into the wall, h in from x = 0 and x = H, never outwards: per long
+    // edge one notch before the first tab, two in each gap and one after the last tab, two points each.
+    const double h = 3.175 / 2;
+    auto pointsAtX = [&](double x) {
+        return std::count_if(notchedLines[4].begin(), notchedLines[4].end(),
+                             [&](const DrawnPoint& p) { return std::abs(p.x - x) < 1e-9; });
+    };
+    EXPECT_EQ(pointsAtX(h) + pointsAtX(100 - h), 2 * 12);
+    EXPECT_EQ(pointsAtX(-h) + pointsAtX(100 + h), 0);
+    // ... and each clears the corner at a tab's base, within d of it.
+    for (const DrawnPoint& p : notchedLines[4]) {
+        if (std::abs(p.x - h) > 1e-9 && std::abs(p.x - (100 - h)) > 1e-9) continue;
+        double nearest = 1e9;
+        for (int twelfth : {1, 3, 5, 7, 9, 11})
+            nearest = std::min(nearest, std::abs(p.y - twelfth * 110.0 / 12));
+        EXPECT_LE(nearest, 3.175 + 1e-5) << "notch at y = " << p.y;
+    }
+}
+
 struct WarningCase {
     const char* frameAllowance;
     int pinSel;
