@@ -1,21 +1,18 @@
 #include "templates/SimpleBottom.h"
-#include "DrawnPoints.h"
+#include "ReliefNotchCheck.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace velmora {
 namespace {
 
-using testing::DrawnPoint;
-using testing::DrawnPoints;
 using testing::MoveCount;
-using testing::Polylines;
+using testing::ParsePathLines;
+using testing::PathPoint;
+using testing::SplitPolylines;
 using testing::TestState;
 
 std::vector<std::string> DrawPlate(TestState& t, double originX = 0, double originY = 0) {
@@ -40,7 +37,7 @@ TEST_P(SimpleBottomOptions, WritesTheLinesOfItsOptions) {
     const auto lines = DrawPlate(t, 30, -20);
     ASSERT_EQ(lines.size(), c.pathLines + 1);
     EXPECT_EQ(lines.back(), "stroke");
-    EXPECT_EQ(MoveCount(DrawnPoints(lines)), 15); // ten in the rows, the outline, four support slots
+    EXPECT_EQ(MoveCount(ParsePathLines(lines)), 15); // ten in the rows, the outline, four support slots
     // The pen ends where the upper right support slot began.
     EXPECT_NEAR(t.s.pen.PenX, 30 + 200, 1e-9);
     EXPECT_NEAR(t.s.pen.PenY, -20 + 86.45, 1e-9);
@@ -50,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(ByOption, SimpleBottomOptions,
                          ::testing::Values(OptionCase{false, true, 71}, OptionCase{false, false, 67},
                                            OptionCase{true, true, 215}, OptionCase{true, false, 211}));
 
-void ExpectSpan(const std::vector<DrawnPoint>& slot, double x0, double x1, double y0, double y1) {
-    const testing::Box box = testing::BoundingBox(slot);
+void ExpectSpan(const std::vector<PathPoint>& slot, double x0, double x1, double y0, double y1) {
+    const testing::Box box = testing::BoundsOf(slot);
     EXPECT_NEAR(box.minX, x0, 1e-9);
     EXPECT_NEAR(box.maxX, x1, 1e-9);
     EXPECT_NEAR(box.minY, y0, 1e-9);
@@ -60,7 +57,7 @@ void ExpectSpan(const std::vector<DrawnPoint>& slot, double x0, double x1, doubl
 
 TEST(SimpleBottom, PlacesRowAndSupportSlotsAroundTheInnerArea) {
     TestState t;
-    const auto polylines = Polylines(DrawnPoints(DrawPlate(t)));
+    const auto polylines = SplitPolylines(ParsePathLines(DrawPlate(t)));
     ASSERT_EQ(polylines.size(), 15u);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -100,7 +97,7 @@ TEST(SimpleBottom, OutlineIsPlainOrChamferedByTheCutterDiameter) {
         SCOPED_TRACE(c.chamfers);
         TestState t;
         t.s.options.SimpCAngl = c.chamfers;
-        const auto outline = Polylines(DrawnPoints(DrawPlate(t, 1, 2)))[10];
+        const auto outline = SplitPolylines(ParsePathLines(DrawPlate(t, 1, 2)))[10];
         ASSERT_EQ(outline.size(), c.corners.size());
         for (size_t i = 0; i < outline.size(); ++i) {
             EXPECT_NEAR(outline[i].x, 1 + c.corners[i].first, 1e-9) << i;
@@ -112,8 +109,8 @@ TEST(SimpleBottom, OutlineIsPlainOrChamferedByTheCutterDiameter) {
 TEST(SimpleBottom, ReliefNotchesFallIntoTheMaterialAroundEverySlot) {
     TestState plain, notched;
     notched.s.options.ExtAngle = true;
-    const auto plainSlots = Polylines(DrawnPoints(DrawPlate(plain)));
-    const auto notchedSlots = Polylines(DrawnPoints(DrawPlate(notched)));
+    const auto plainSlots = SplitPolylines(ParsePathLines(DrawPlate(plain)));
+    const auto notchedSlots = SplitPolylines(ParsePathLines(DrawPlate(notched)));
     ASSERT_EQ(notchedSlots.size(), plainSlots.size());
     for (size_t i = 0; i < plainSlots.size(); ++i) {
         if (i == 10 || plainSlots[i].size() < 2) continue; // the outline; the rows' closing movetos
@@ -167,20 +164,12 @@ TEST(SimpleBottom, NonNumberCellStopsBeforeTheFirstLine) {
     }
 }
 
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(BottomCommand, DrawsThePlateAtTheSheetOriginAndSavesItAsDxf) {
     TestState t;
     t.s.origin = PanelOrigin{-40, 9};
     t.dialogs.confirm = true;
-    const auto dir = std::filesystem::temp_directory_path() / "velmora-simple-bottom";
-    std::filesystem::create_directories(dir);
-    t.dialogs.savePath = (dir / "bottom.dxf").string();
+    testing::TempFolder folder;
+    t.dialogs.savePath = folder.File("bottom.dxf");
     SimpDownClick(t.s);
     EXPECT_EQ(t.s.TemplateName, "Bottom");
     EXPECT_EQ(t.EpsLines()[4], "%%Title: Bottom");
@@ -189,7 +178,7 @@ TEST(BottomCommand, DrawsThePlateAtTheSheetOriginAndSavesItAsDxf) {
     EXPECT_EQ(drawing.front(), "  12.300000    0.000000 moveto");
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"5mm 200x100x110 bottom"});
     ASSERT_GT(t.s.MemoDXF.Count(), 0u);
-    EXPECT_EQ(FileText(t.dialogs.savePath), t.s.MemoDXF.Text());
+    EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), t.s.MemoDXF.Text());
 }
 
 TEST(BottomCommand, NonNumberCellSavesNothing) {

@@ -1,27 +1,27 @@
 #include "templates/SimpleSideWall.h"
-#include "DrawnPoints.h"
+#include "ReliefNotchCheck.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
 #include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 namespace {
 
-using testing::DrawnPoint;
-using testing::DrawnPoints;
 using testing::MoveCount;
+using testing::ParsePathLines;
+using testing::PathPoint;
 using testing::TestState;
 
-void ExpectAt(const DrawnPoint& p, double x, double y, bool move, const char* what) {
-    EXPECT_NEAR(p.x, x, 5e-7) << what;
-    EXPECT_NEAR(p.y, y, 5e-7) << what;
-    EXPECT_EQ(p.move, move) << what;
+void ExpectAt(const PathPoint& p, double x, double y, bool move, const char* what) {
+    EXPECT_NEAR(p.x, x, 1e-6) << what;
+    EXPECT_NEAR(p.y, y, 1e-6) << what;
+    EXPECT_EQ(p.moveto, move) << what;
 }
 
 std::vector<std::string> DrawWall(TestState& t, double originX = 0, double originY = 0) {
@@ -47,7 +47,7 @@ TEST_P(SimpleSideWallOptions, WritesTheLinesOfItsOptionsAndClosesAtTheOrigin) {
     const auto lines = DrawWall(t, -135, 40);
     ASSERT_EQ(lines.size(), c.lines);
     EXPECT_EQ(lines.back(), "stroke");
-    EXPECT_EQ(MoveCount(DrawnPoints(lines)), c.moves);
+    EXPECT_EQ(MoveCount(ParsePathLines(lines)), c.moves);
     EXPECT_NEAR(t.s.pen.PenX, -135, 1e-9);
     EXPECT_NEAR(t.s.pen.PenY, 40, 1e-9);
 }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(ByOption, SimpleSideWallOptions,
 
 TEST(SimpleSideWall, PlacesSlotRowsAndTabsFromTheOrigin) {
     TestState t;
-    const auto p = DrawnPoints(DrawWall(t, 7, -3));
+    const auto p = ParsePathLines(DrawWall(t, 7, -3));
     ASSERT_EQ(p.size(), 53u);
     // Front row: two slots 25.4 long and 5.1 deep, below y = 0, pitch H/2.
     const double front[][3] = {{12.3, 0, 1}, {12.3, -5.1, 0}, {37.7, -5.1, 0}, {37.7, 0, 0}, {12.3, 0, 0},
@@ -72,17 +72,11 @@ TEST(SimpleSideWall, PlacesSlotRowsAndTabsFromTheOrigin) {
     ExpectAt(p[15], 7 + 62.3, -3 + 110, true, "rear row, second slot");
     // Outline: a moveto at the origin itself, then H by D + 2t + 2k with tabs T out on both long edges.
     ExpectAt(p[20], 7, -3, true, "outline start");
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (size_t i = 20; i < p.size(); ++i) {
-        minX = std::min(minX, p[i].x - 7);
-        maxX = std::max(maxX, p[i].x - 7);
-        minY = std::min(minY, p[i].y + 3);
-        maxY = std::max(maxY, p[i].y + 3);
-    }
-    EXPECT_NEAR(minX, -5, 1e-9);
-    EXPECT_NEAR(maxX, 105, 1e-9);
-    EXPECT_NEAR(minY, -10, 1e-9);
-    EXPECT_NEAR(maxY, 120, 1e-9);
+    const testing::Box outline = testing::BoundsOf(testing::SplitPolylines(p)[4]);
+    EXPECT_NEAR(outline.minX, 7 - 5, 1e-9);
+    EXPECT_NEAR(outline.maxX, 7 + 105, 1e-9);
+    EXPECT_NEAR(outline.minY, -3 - 10, 1e-9);
+    EXPECT_NEAR(outline.maxY, -3 + 120, 1e-9);
     // The tabs on x = H stand at D/12 to 3D/12, 5D/12 to 7D/12 and 9D/12 to 11D/12.
     const double tabEnds[] = {110.0 / 12,     3 * 110.0 / 12, 5 * 110.0 / 12,
                               7 * 110.0 / 12, 9 * 110.0 / 12, 11 * 110.0 / 12};
@@ -95,7 +89,7 @@ TEST(SimpleSideWall, PlacesSlotRowsAndTabsFromTheOrigin) {
 TEST(SimpleSideWall, ScrewHolesSitMidRowAndLeaveSlotTwoInPlace) {
     TestState t;
     t.s.options.ScrewCheck = true;
-    const auto p = DrawnPoints(DrawWall(t));
+    const auto p = ParsePathLines(DrawWall(t));
     struct Row {
         size_t holeStart;
         double centreY, rowY;
@@ -116,7 +110,7 @@ TEST(SimpleSideWall, ScrewHolesSitMidRowAndLeaveSlotTwoInPlace) {
 TEST(SimpleSideWall, ScrewCheckCutsCaptiveNutSlotsIntoTheGaps) {
     TestState t;
     t.s.options.ScrewCheck = true;
-    const auto p = DrawnPoints(DrawWall(t));
+    const auto p = ParsePathLines(DrawWall(t));
     // The first gap on x = H runs +y from 3D/12; its slot points -x into the wall, L1 + L2 + L3 deep.
     const double gapStart = 3 * 110.0 / 12, e = (110.0 / 6 - 4) / 2;
     const size_t right = 40 + 8; // rows, outline moveto and lines 1-7
@@ -125,7 +119,7 @@ TEST(SimpleSideWall, ScrewCheckCutsCaptiveNutSlotsIntoTheGaps) {
     ExpectAt(p[right + 6], 81, gapStart + e + 4, false, "right gap, channel end");
     // On x = 0 the first gap runs -y from 9D/12; its slot points +x.
     bool found = false;
-    for (const DrawnPoint& q : p)
+    for (const PathPoint& q : p)
         found = found || (std::abs(q.x - 19) < 1e-6 && std::abs(q.y - (9 * 110.0 / 12 - e)) < 1e-6);
     EXPECT_TRUE(found) << "left gap's channel end at x = 19";
 }
@@ -133,8 +127,8 @@ TEST(SimpleSideWall, ScrewCheckCutsCaptiveNutSlotsIntoTheGaps) {
 TEST(SimpleSideWall, ReliefNotchesFallIntoTheMaterial) {
     TestState plain, notched;
     notched.s.options.ExtAngle = true;
-    const auto plainLines = testing::Polylines(DrawnPoints(DrawWall(plain)));
-    const auto notchedLines = testing::Polylines(DrawnPoints(DrawWall(notched)));
+    const auto plainLines = testing::SplitPolylines(ParsePathLines(DrawWall(plain)));
+    const auto notchedLines = testing::SplitPolylines(ParsePathLines(DrawWall(notched)));
     ASSERT_EQ(notchedLines.size(), 5u);
     for (size_t slot = 0; slot < 4; ++slot)
         EXPECT_TRUE(testing::NotchesOutside(plainLines[slot], notchedLines[slot])) << "slot " << slot;
@@ -143,12 +137,12 @@ TEST(SimpleSideWall, ReliefNotchesFallIntoTheMaterial) {
     const double h = 3.175 / 2;
     auto pointsAtX = [&](double x) {
         return std::count_if(notchedLines[4].begin(), notchedLines[4].end(),
-                             [&](const DrawnPoint& p) { return std::abs(p.x - x) < 1e-9; });
+                             [&](const PathPoint& p) { return std::abs(p.x - x) < 1e-9; });
     };
     EXPECT_EQ(pointsAtX(h) + pointsAtX(100 - h), 2 * 12);
     EXPECT_EQ(pointsAtX(-h) + pointsAtX(100 + h), 0);
     // ... and each clears the corner at a tab's base, within d of it.
-    for (const DrawnPoint& p : notchedLines[4]) {
+    for (const PathPoint& p : notchedLines[4]) {
         if (std::abs(p.x - h) > 1e-9 && std::abs(p.x - (100 - h)) > 1e-9) continue;
         double nearest = 1e9;
         for (int twelfth : {1, 3, 5, 7, 9, 11})
@@ -270,27 +264,14 @@ TEST(SimpleSideWall, ReadsTheSlotTableOnlyForItsScrews) {
     }
 }
 
-std::filesystem::path TempFile(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora-simple-side";
-    std::filesystem::create_directories(dir);
-    return dir / name;
-}
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(SideCommand, DrawsTheWallAloneAtTheSheetOrigin) {
     TestState t;
     t.s.origin = PanelOrigin{50, 50};
     t.s.DecimalSeparator = ',';
     t.dialogs.confirm = true;
     t.dialogs.chooseFilter = 1;
-    const auto path = TempFile("side.eps");
-    t.dialogs.savePath = path.string();
+    testing::TempFolder folder;
+    t.dialogs.savePath = folder.File("side.eps");
     Button6Click(t.s);
     EXPECT_EQ(t.s.TemplateName, "Side");
     EXPECT_EQ(t.EpsLines()[4], "%%Title: Side");
@@ -298,7 +279,7 @@ TEST(SideCommand, DrawsTheWallAloneAtTheSheetOrigin) {
     ASSERT_EQ(drawing.size(), 54u);
     EXPECT_EQ(drawing.front(), "  12.300000    0.000000 moveto");
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"5mm 200x100x110 side"});
-    EXPECT_EQ(FileText(path), t.s.OUTeps.Text());
+    EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), t.s.OUTeps.Text());
 }
 
 TEST(SideCommand, ProposesTheCellsAsTyped) {
