@@ -1,29 +1,23 @@
 #include "templates/LidPlate.h"
 #include "PathLineParse.h"
+#include "PathLineText.h"
+#include "TempFolder.h"
 #include "TestState.h"
-#include "platform/CoordinateText.h"
 #include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace velmora {
 namespace {
 
 using testing::BoundsOf;
 using testing::ParsePathLines;
+using testing::PathLine;
 using testing::PathPoint;
 using testing::SplitPolylines;
 using testing::TestState;
 
 constexpr size_t kHeader = 20;
-
-std::string PathLine(double x, double y, const char* keyword) {
-    return FormatCoordinate(x, '.') + " " + FormatCoordinate(y, '.') + " " + keyword;
-}
 
 struct Options {
     bool cAngle = true, extAngle = false, screwCheck = false, oneZub = false;
@@ -235,22 +229,18 @@ TEST(Lid, CommandNamesAndProposesFromTheCellsAsTyped) {
 }
 
 TEST(Lid, SavesTheDocumentAsEpsOrDxf) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_lid_test";
-    std::filesystem::create_directories(dir);
+    testing::TempFolder folder;
     for (int filter : {1, 2}) {
         SCOPED_TRACE(filter);
         TestState t;
         t.dialogs.confirm = true;
         t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = (dir / ("lid" + std::to_string(filter))).string();
+        t.dialogs.savePath = folder.File("lid" + std::to_string(filter));
         CreateTopClick(t.s);
-        std::ifstream in(t.dialogs.savePath, std::ios::binary);
-        std::stringstream saved;
-        saved << in.rdbuf();
-        EXPECT_EQ(saved.str(), filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
-        EXPECT_FALSE(saved.str().empty());
+        const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
+        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
+        EXPECT_FALSE(saved.empty());
     }
-    std::filesystem::remove_all(dir);
 }
 
 // A cell that is no number stops the command where it is read: the header's cells before the document is
