@@ -22,4 +22,13 @@ inline std::vector<std::string> PathLines(const Points& points, const char* keyw
     return lines;
 }
 
+// The positions of the PathLines among the lines, in order; other lines are skipped.
+inline Points PointsOf(const std::vector<std::string>& lines) {
+    Points points;
+    for (const std::string& line : lines)
+        if (line.size() == 30 && (line.ends_with("lineto") || line.ends_with("moveto")))
+            points.emplace_back(std::stod(line.substr(0, 11)), std::stod(line.substr(12, 11)));
+    return points;
+}
+
 } // namespace velmora::testing
