@@ -124,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, -95}, {0, 0}, {-101, 0}, {165.5, 0}, {0, 105}, {0, 200}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST(FullCase, DefaultSetEndsWithTheLidsStroke) {
+    TestState t;
+    FullCaseClick(t.s);
+    const auto lines = t.EpsLines();
+    // header, front 54, bottom 86, two side walls 62 each, rear 54, lid 84
+    EXPECT_EQ(lines.size(), 422u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "stroke"), 6);
+    EXPECT_EQ(lines.back(), "stroke");
+}
+
 TEST(FullCase, ProposesTheSizesAsTypedAndTheFeet) {
     struct Case {
         const char* thickness;
