@@ -1,6 +1,5 @@
 #include "templates/DemountableSet.h"
-#include "PathLineParse.h"
-#include "PathLineText.h"
+#include "DrawnPolylines.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "document/EpsHeaders.h"
@@ -19,7 +18,6 @@
 namespace velmora {
 namespace {
 
-using testing::ParsePathLines;
 using testing::PathLine;
 using testing::TestState;
 
@@ -222,16 +220,17 @@ TEST(FullCase, LidHolesLineUpWithTheNutSlots) {
 
     // The channel ends of the rear panel's top edge lie L1 + L2 + L3 = 19 below its top edge (135 + 100).
     std::vector<double> channelEnds;
-    for (const auto& p : ParsePathLines(panels[4]))
-        if (std::abs(p.y - 216) < 1e-6) channelEnds.push_back(p.x);
+    for (const auto& polyline : testing::Polylines(panels[4]))
+        for (const auto& [x, y] : polyline)
+            if (std::abs(y - 216) < 1e-6) channelEnds.push_back(x);
     ASSERT_EQ(channelEnds.size(), 6u);
     std::sort(channelEnds.begin(), channelEnds.end());
 
     std::vector<double> holeCentres;
-    for (const auto& piece : testing::SplitPolylines(ParsePathLines(panels[5]))) {
+    for (const auto& piece : testing::Polylines(panels[5])) {
         const auto box = testing::BoundsOf(piece);
         if (piece.size() == 9 && box.maxX - box.minX < 4.001 && box.minY > 360)
-            holeCentres.push_back(box.CentreX());
+            holeCentres.push_back((box.minX + box.maxX) / 2);
     }
     ASSERT_EQ(holeCentres.size(), 3u); // the lid's rear row
     for (size_t i = 0; i < 3; ++i)
