@@ -1,29 +1,21 @@
 #include "templates/LidPlate.h"
-#include "PathLineParse.h"
+#include "DrawnPolylines.h"
+#include "TempFolder.h"
 #include "TestState.h"
-#include "platform/CoordinateText.h"
 #include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace velmora {
 namespace {
 
 using testing::BoundsOf;
-using testing::ParsePathLines;
-using testing::PathPoint;
-using testing::SplitPolylines;
+using testing::PathLine;
+using testing::Points;
+using testing::Polylines;
 using testing::TestState;
 
 constexpr size_t kHeader = 20;
-
-std::string PathLine(double x, double y, const char* keyword) {
-    return FormatCoordinate(x, '.') + " " + FormatCoordinate(y, '.') + " " + keyword;
-}
 
 struct Options {
     bool cAngle = true, extAngle = false, screwCheck = false, oneZub = false;
@@ -55,7 +47,7 @@ std::vector<std::vector<std::string>> Pieces(const std::vector<std::string>& lin
 }
 
 // An octagonal screw hole: a moveto and eight sides, no wider than the screw (L4 = 4 by default).
-bool IsScrewHole(const std::vector<PathPoint>& piece) {
+bool IsScrewHole(const Points& piece) {
     if (piece.size() != 9) return false;
     const auto box = BoundsOf(piece);
     return box.maxX - box.minX < 4.001 && box.maxY - box.minY < 4.001;
@@ -147,9 +139,11 @@ TEST(Lid, ScrewHolesCentredInTheGaps) {
     for (bool oneZub : {false, true}) {
         SCOPED_TRACE(oneZub);
         std::vector<Centre> found;
-        for (const auto& piece :
-             SplitPolylines(ParsePathLines(LidDrawing({.screwCheck = true, .oneZub = oneZub}))))
-            if (IsScrewHole(piece)) found.push_back({BoundsOf(piece).CentreX(), BoundsOf(piece).CentreY()});
+        for (const auto& piece : Polylines(LidDrawing({.screwCheck = true, .oneZub = oneZub})))
+            if (IsScrewHole(piece)) {
+                const auto box = BoundsOf(piece);
+                found.push_back({(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2});
+            }
         const size_t holes = oneZub ? 6 : 10; // a long column slot leaves no gaps
         ASSERT_EQ(found.size(), holes);
         for (size_t i = 0; i < holes; ++i) {
@@ -167,7 +161,7 @@ TEST(Lid, ScrewHolesMoveNoSlot) {
         const auto pieces = Pieces(LidDrawing({.extAngle = extAngle, .screwCheck = true}));
         std::vector<std::string> withoutHoles;
         for (size_t i = 0; i < pieces.size(); ++i) {
-            if (IsScrewHole(ParsePathLines(pieces[i]))) {
+            if (IsScrewHole(Polylines(pieces[i])[0])) {
                 ASSERT_EQ(pieces[i + 1].size(), 1u); // the hole's closing moveto
                 ++i;
                 continue;
@@ -184,8 +178,8 @@ TEST(Lid, ScrewHolesMoveNoSlot) {
 TEST(Lid, ReliefNotchesLieOutsideTheSlots) {
     for (bool oneZub : {false, true}) {
         SCOPED_TRACE(oneZub);
-        const auto plain = SplitPolylines(ParsePathLines(LidDrawing({.oneZub = oneZub})));
-        const auto notched = SplitPolylines(ParsePathLines(LidDrawing({.extAngle = true, .oneZub = oneZub})));
+        const auto plain = Polylines(LidDrawing({.oneZub = oneZub}));
+        const auto notched = Polylines(LidDrawing({.extAngle = true, .oneZub = oneZub}));
         ASSERT_EQ(plain.size(), notched.size());
         EXPECT_EQ(plain.back().size(), notched.back().size()); // the outline
         for (size_t i = 0; i + 1 < plain.size(); ++i) {
@@ -196,10 +190,10 @@ TEST(Lid, ReliefNotchesLieOutsideTheSlots) {
             const auto withNotches = BoundsOf(notched[i]);
             EXPECT_GT((withNotches.maxX - withNotches.minX) * (withNotches.maxY - withNotches.minY),
                       (slot.maxX - slot.minX) * (slot.maxY - slot.minY));
-            for (const PathPoint& p : notched[i]) {
-                const bool inside = p.x > slot.minX + 1e-9 && p.x < slot.maxX - 1e-9 &&
-                                    p.y > slot.minY + 1e-9 && p.y < slot.maxY - 1e-9;
-                EXPECT_FALSE(inside) << p.x << " " << p.y;
+            for (const auto& [x, y] : notched[i]) {
+                const bool inside = x > slot.minX + 1e-9 && x < slot.maxX - 1e-9 && y > slot.minY + 1e-9 &&
+                                    y < slot.maxY - 1e-9;
+                EXPECT_FALSE(inside) << x << " " << y;
             }
         }
     }
@@ -212,11 +206,14 @@ TEST(Lid, DrawsFromThePanelOrigin) {
     moved.s.origin = PanelOrigin{-135, 260};
     BoxTopClick(at0.s);
     BoxTopClick(moved.s);
-    const auto a = ParsePathLines(at0.EpsLines()), b = ParsePathLines(moved.EpsLines());
+    const auto a = Polylines(at0.EpsLines()), b = Polylines(moved.EpsLines());
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
-        EXPECT_NEAR(b[i].x, a[i].x - 135, 1e-6) << i;
-        EXPECT_NEAR(b[i].y, a[i].y + 260, 1e-6) << i;
+        ASSERT_EQ(a[i].size(), b[i].size());
+        for (size_t j = 0; j < a[i].size(); ++j) {
+            EXPECT_NEAR(b[i][j].first, a[i][j].first - 135, 1e-6) << i;
+            EXPECT_NEAR(b[i][j].second, a[i][j].second + 260, 1e-6) << i;
+        }
     }
     // It leaves the pen where the outline starts and keeps the allowance and the cutter for what follows.
     EXPECT_NEAR(moved.s.pen.PenX, -135 - 6.825, 1e-9);
@@ -235,22 +232,18 @@ TEST(Lid, CommandNamesAndProposesFromTheCellsAsTyped) {
 }
 
 TEST(Lid, SavesTheDocumentAsEpsOrDxf) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_lid_test";
-    std::filesystem::create_directories(dir);
+    testing::TempFolder folder;
     for (int filter : {1, 2}) {
         SCOPED_TRACE(filter);
         TestState t;
         t.dialogs.confirm = true;
         t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = (dir / ("lid" + std::to_string(filter))).string();
+        t.dialogs.savePath = folder.File("lid" + std::to_string(filter));
         CreateTopClick(t.s);
-        std::ifstream in(t.dialogs.savePath, std::ios::binary);
-        std::stringstream saved;
-        saved << in.rdbuf();
-        EXPECT_EQ(saved.str(), filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
-        EXPECT_FALSE(saved.str().empty());
+        const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
+        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
+        EXPECT_FALSE(saved.empty());
     }
-    std::filesystem::remove_all(dir);
 }
 
 // A cell that is no number stops the command where it is read: the header's cells before the document is
