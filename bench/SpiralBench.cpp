@@ -3,13 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -21,28 +24,20 @@ public:
     bool ExecuteSave(SaveDialogState&) override { return false; }
 };
 
-using Clock = std::chrono::steady_clock;
-
-// Times one call in seconds.
-template <typename Work> double Seconds(Work&& work) {
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The reference: the same bytes written line by line through a plain buffered stream.
-void PlainWrite(const std::string& path, std::string_view text) {
+// The reference: the same bytes through a plain buffered stream, line by line as a memo saves its lines
+// (or, for comparison, in one call).
+void PlainWrite(const std::string& path, std::string_view text, bool lineByLine = true) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) std::abort();
     for (size_t begin = 0; begin < text.size();) {
-        size_t end = text.find('\n', begin) + 1;
+        size_t end = lineByLine ? text.find('\n', begin) + 1 : text.size();
         std::fwrite(text.data() + begin, 1, end - begin, file);
         begin = end;
     }
     std::fclose(file);
 }
 
-// A spiral of 1,000,002 vectors: one turn in steps of 0.00036 degrees.
+// A spiral of 1,000,002 vectors: one turn in steps of 0.00036 degrees, drawn and converted once.
 struct SpiralRun {
     CancelledDialogs dialogs;
     ProgramState s{dialogs, SystemHostSeams()};
@@ -50,7 +45,6 @@ struct SpiralRun {
         std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
 
     SpiralRun() {
-        dir += std::to_string(getpid());
         std::filesystem::create_directories(dir);
         for (auto [row, text] : {std::pair{AngleStep, "0.00036"}, std::pair{TurnCount, "1"}})
             s.ArhimedGrid.SetCell(1, row, text);
@@ -59,53 +53,69 @@ struct SpiralRun {
     }
     ~SpiralRun() { std::filesystem::remove_all(dir); }
     std::string File(const char* name) const { return (dir / name).string(); }
+    void RemoveFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            std::filesystem::remove(entry.path());
+    }
+    // The plain writes of the texts an operation produces.
+    void WritePlain(bool eps, bool dxf, bool lineByLine) const {
+        if (eps) PlainWrite(File("plain.eps"), s.OUTeps.Text(), lineByLine);
+        if (dxf) PlainWrite(File("plain.dxf"), s.MemoDXF.Text(), lineByLine);
+    }
 };
 
-void Report(benchmark::State& state, double ours, double plain) {
-    state.counters["ours_ms"] = 1000 * ours / static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = 1000 * plain / static_cast<double>(state.iterations());
-    state.counters["ratio"] = ours / plain;
+// Times our operation, the line-by-line plain write and the one-call plain write of the same bytes, in
+// turns whose order rotates so that none always meets another's dirty pages; files are removed untimed
+// before each turn. Prints the milliseconds per run and the ratio to the line-by-line write.
+void Compare(benchmark::State& state, SpiralRun& run, const std::function<void()>& ours, bool eps, bool dxf) {
+    const std::array<std::function<void()>, 3> work = {ours, [&] { run.WritePlain(eps, dxf, true); },
+                                                       [&] { run.WritePlain(eps, dxf, false); }};
+    std::array<double, 3> seconds{};
+    int first = 0;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 3; ++turn) {
+            int which = (first + turn) % 3;
+            run.RemoveFiles();
+            auto start = std::chrono::steady_clock::now();
+            work[which]();
+            seconds[which] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        first = (first + 1) % 3;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = 1000 * seconds[0] / runs;
+    state.counters["plain_ms"] = 1000 * seconds[1] / runs;
+    state.counters["block_ms"] = 1000 * seconds[2] / runs;
+    state.counters["ratio"] = seconds[0] / seconds[1];
+    state.counters["block_ratio"] = seconds[0] / seconds[2];
 }
 
 void BM_SpiralDrawing(benchmark::State& state) {
     SpiralRun run;
-    double ours = 0, plain = 0;
-    for (auto _ : state) {
-        ours += Seconds([&] { ArhimedClick(run.s); });
-        plain += Seconds([&] { PlainWrite(run.File("plain.eps"), run.s.OUTeps.Text()); });
-    }
+    Compare(
+        state, run, [&] { ArhimedClick(run.s); }, true, false);
     state.counters["vectors"] = static_cast<double>(run.s.OUTeps.Count() - 20);
-    Report(state, ours, plain);
 }
-BENCHMARK(BM_SpiralDrawing)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SpiralDrawing)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_SpiralDxfConversion(benchmark::State& state) {
     SpiralRun run;
-    double ours = 0, plain = 0;
-    for (auto _ : state) {
-        ours += Seconds([&] { dxfGENClick(run.s); });
-        plain += Seconds([&] { PlainWrite(run.File("plain.dxf"), run.s.MemoDXF.Text()); });
-    }
-    Report(state, ours, plain);
+    Compare(
+        state, run, [&] { dxfGENClick(run.s); }, false, true);
 }
-BENCHMARK(BM_SpiralDxfConversion)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SpiralDxfConversion)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_SpiralSavingBoth(benchmark::State& state) {
     SpiralRun run;
-    double ours = 0, plain = 0;
-    for (auto _ : state) {
-        ours += Seconds([&] {
+    Compare(
+        state, run,
+        [&] {
             run.s.OUTeps.SaveToFile(run.File("spiral.eps"));
             run.s.MemoDXF.SaveToFile(run.File("spiral.dxf"));
-        });
-        plain += Seconds([&] {
-            PlainWrite(run.File("plain.eps"), run.s.OUTeps.Text());
-            PlainWrite(run.File("plain.dxf"), run.s.MemoDXF.Text());
-        });
-    }
-    Report(state, ours, plain);
+        },
+        true, true);
 }
-BENCHMARK(BM_SpiralSavingBoth)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SpiralSavingBoth)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
 } // namespace velmora

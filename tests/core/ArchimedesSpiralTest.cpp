@@ -1,14 +1,13 @@
 #include "templates/ArchimedesSpiral.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "document/Pen.h"
 #include "platform/Cp1251.h"
 #include "platform/PlatformError.h"
-#include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@ constexpr size_t kHeaderLines = 17;
 
 struct Spiral : ::testing::Test {
     testing::TestState t;
+    testing::TempFolder folder;
 
     void Set(int row, const std::string& text) { t.s.ArhimedGrid.SetCell(1, row, text); }
     std::vector<std::string> Drawing() const { return t.DrawingAfter(kHeaderLines); }
@@ -33,6 +33,11 @@ struct Spiral : ::testing::Test {
         }
         ADD_FAILURE() << "the command did not fail";
         return {};
+    }
+    // The user would confirm the save dialog, so any file written shows in the folder.
+    void ConfirmSave() {
+        t.dialogs.confirm = true;
+        t.dialogs.savePath = folder.File("spiral.dxf");
     }
     // Some earlier template, to see whether a failure keeps it.
     void DrawPrevious() {
@@ -114,6 +119,7 @@ TEST_F(Spiral, BadCellsLeaveTheHeaderOnlyAndSaveNothing) {
     for (const FailureCase& c : cases) {
         testing::TestState fresh;
         fresh.dialogs.confirm = true;
+        fresh.dialogs.savePath = folder.File("spiral.dxf");
         SetPen(fresh.s, 3, 4);
         fresh.s.origin = PanelOrigin{7, 8};
         fresh.s.ArhimedGrid.SetCell(1, c.row, c.text);
@@ -129,21 +135,27 @@ TEST_F(Spiral, BadCellsLeaveTheHeaderOnlyAndSaveNothing) {
         EXPECT_EQ(fresh.s.pen.PenX, 3) << "the pen is set only once the cells are read";
         EXPECT_TRUE(fresh.dialogs.proposedNames.empty());
     }
+    EXPECT_TRUE(folder.IsEmpty());
 }
 
 TEST_F(Spiral, NegativeAngleStepIsRefusedAndKeepsThePreviousTemplate) {
-    t.dialogs.confirm = true;
+    ConfirmSave();
     DrawPrevious();
+    SetPen(t.s, 3, 4);
     Set(AngleStep, "-15");
     std::string error = ErrorOfCommand();
-    EXPECT_NE(error.find(t.s.ArhimedGrid.Cell(0, AngleStep)), std::string::npos) << error;
-    EXPECT_NE(error.find("must be greater than 0"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"" + t.s.ArhimedGrid.Cell(0, AngleStep) + "\" must be greater than 0"),
+              std::string::npos)
+        << error;
     EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier template"});
+    EXPECT_EQ(t.s.pen.PenX, 3);
     EXPECT_TRUE(t.dialogs.proposedNames.empty());
+    EXPECT_TRUE(folder.IsEmpty());
 }
 
-TEST_F(Spiral, OversizedSpiralIsRefusedAtOnceAndKeepsThePreviousTemplate) {
-    t.dialogs.confirm = true;
+// Typing slips that would take minutes and gigabytes, or never end, are refused before anything is drawn.
+TEST_F(Spiral, OversizedSpiralIsRefusedAndKeepsThePreviousTemplate) {
+    ConfirmSave();
     const char* steps[] = {"0.0001", "1e-300", "4.9e-324"};
     for (const char* step : steps) {
         DrawPrevious();
@@ -155,52 +167,42 @@ TEST_F(Spiral, OversizedSpiralIsRefusedAtOnceAndKeepsThePreviousTemplate) {
     Set(AngleStep, "0.0001");
     EXPECT_NE(ErrorOfCommand().find("about 28800001 vectors"), std::string::npos);
     EXPECT_TRUE(t.dialogs.proposedNames.empty());
+    EXPECT_TRUE(folder.IsEmpty());
 }
 
-// The refusal counts as the loop does: a spiral of exactly the limit is drawn, one more vector is refused.
+// The refusal counts as the loop does: a spiral of exactly the limit is drawn, one vector more is refused.
 TEST_F(Spiral, LimitAgreesWithTheDrawing) {
     Set(TurnCount, "1");
-    Set(AngleStep, "0.000180000090000045"); // 360 / 1999999.0: on the bound
+    Set(AngleStep, "0.000180000090000045"); // 360 / 1999999: the last angle lies on the bound
     ArhimedClick(t.s);
     EXPECT_EQ(Vectors(), 2'000'000);
-    DrawPrevious();
-    Set(AngleStep, "0.00017999999");
+    Set(AngleStep, "0.00018000004500001125"); // 360 / 1999999.5
     std::string error = ErrorOfCommand();
-    EXPECT_NE(error.find("at most 2000000"), std::string::npos) << error;
+    EXPECT_NE(error.find("about 2000001 vectors"), std::string::npos) << error;
 }
 
 struct SavedSpiral : Spiral {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("velmora-spiral-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
-        std::filesystem::create_directories(dir);
+        ConfirmSave();
         t.s.KeepLastPolylineClosed = false; // as the spiral page leaves it
-        t.dialogs.confirm = true;
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(SavedSpiral, DxfIsOneOpenPolyline) {
-    t.dialogs.savePath = (dir / "spiral.dxf").string();
     ArhimedClick(t.s);
     auto dxf = t.DxfLines();
-    EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "POLYLINE"), 1);
     EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "VERTEX"), 195);
-    auto flags = std::find(dxf.begin(), dxf.end(), " 70");
-    flags = std::find(flags + 1, dxf.end(), " 70");
-    flags = std::find(flags + 1, dxf.end(), " 70");
-    ASSERT_NE(flags, dxf.end());
-    EXPECT_EQ(*(flags + 1), "  2");
-    EXPECT_EQ(ReadWholeFile(t.dialogs.savePath), std::string(t.s.MemoDXF.Text()));
+    ASSERT_EQ(std::count(dxf.begin(), dxf.end(), "POLYLINE"), 1);
+    auto polyline = std::find(dxf.begin(), dxf.end(), "POLYLINE");
+    EXPECT_EQ(*(polyline + 8), "  2") << "flags of an open polyline";
+    EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), std::string(t.s.MemoDXF.Text()));
 }
 
 TEST_F(SavedSpiral, EpsIsTheDocumentAsDrawn) {
-    t.dialogs.savePath = (dir / "spiral.eps").string();
+    t.dialogs.savePath = folder.File("spiral.eps");
     t.dialogs.chooseFilter = 1;
     ArhimedClick(t.s);
-    EXPECT_EQ(ReadWholeFile(t.dialogs.savePath), std::string(t.s.OUTeps.Text()));
+    EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), std::string(t.s.OUTeps.Text()));
     EXPECT_EQ(t.s.MemoDXF.Count(), 0u);
 }
 

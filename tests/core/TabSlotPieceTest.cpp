@@ -1,11 +1,10 @@
 #include "templates/TabSlotPiece.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "platform/PlatformError.h"
-#include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@ constexpr size_t kHeaderLines = 20;
 
 struct TabSlot : ::testing::Test {
     testing::TestState t;
+    testing::TempFolder folder;
     std::vector<std::string> Drawing() const { return t.DrawingAfter(kHeaderLines); }
 };
 
@@ -85,6 +85,7 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
     for (const FailureCase& c : cases) {
         testing::TestState fresh;
         fresh.dialogs.confirm = true;
+        fresh.dialogs.savePath = folder.File("piece.dxf");
         fresh.s.CutterDiameter = 9;
         fresh.s.OUTeps.Append("earlier template");
         (c.enclosureTable ? fresh.s.ParamGrid : fresh.s.ZubPazGrid).SetCell(1, c.row, "5x");
@@ -99,13 +100,12 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
         EXPECT_EQ(fresh.s.TemplateName, "tab");
         EXPECT_TRUE(fresh.dialogs.proposedNames.empty());
     }
+    EXPECT_TRUE(folder.IsEmpty());
 }
 
 TEST_F(TabSlot, DxfLeavesTheStripOpenAndTheSlotsClosed) {
-    auto dir = std::filesystem::temp_directory_path() / "velmora-tab-slot-dxf";
-    std::filesystem::create_directories(dir);
     t.dialogs.confirm = true;
-    t.dialogs.savePath = (dir / "piece.dxf").string();
+    t.dialogs.savePath = folder.File("piece.dxf");
     t.s.KeepLastPolylineClosed = false; // as the tab/slot page leaves it
     t.s.options.ExtAngle2 = true;
     ZubPazClick(t.s);
@@ -119,8 +119,7 @@ TEST_F(TabSlot, DxfLeavesTheStripOpenAndTheSlotsClosed) {
     }
     EXPECT_EQ(polylines,
               (std::vector<std::pair<std::string, int>>{{"  1", 1}, {"  1", 17}, {"  1", 17}, {"  2", 22}}));
-    EXPECT_EQ(ReadWholeFile(t.dialogs.savePath), std::string(t.s.MemoDXF.Text()));
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), std::string(t.s.MemoDXF.Text()));
 }
 
 } // namespace
