@@ -23,7 +23,7 @@ struct Spiral : ::testing::Test {
     void Set(int row, const std::string& text) { t.s.ArhimedGrid.SetCell(1, row, text); }
     std::vector<std::string> Drawing() const { return t.DrawingAfter(kHeaderLines); }
     // Vectors of the chain: the drawing less its moveto, radius line and "stroke".
-    long Vectors() const { return static_cast<long>(Drawing().size()) - 3; }
+    long Vectors() const { return static_cast<long>(t.s.OUTeps.Count() - kHeaderLines) - 3; }
     // The error text of a command that is expected to fail.
     std::string ErrorOfCommand() {
         try {
