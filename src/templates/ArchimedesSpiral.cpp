@@ -50,7 +50,7 @@ std::string Quoted(const std::string& text) {
                         Quoted(s.ArhimedGrid.Cell(1, AngleStep)) + ".");
 }
 
-// The count quoted in the refusal: about 360 N / Fi + 2, and never fewer than the pre-count found.
+// The count quoted in the refusal: about 360 N / Fi + 2; where rounding puts that at the limit, one more.
 [[noreturn]] void RefuseSize(const ProgramState& s, double fi, int turns) {
     long double estimate = std::floor(360.0L * turns / fi) + 2;
     if (estimate <= kMaxVectors) estimate = kMaxVectors + 1;
@@ -86,7 +86,7 @@ void ArhimedClick(ProgramState& s) {
     angles.total = static_cast<double>(static_cast<long double>(2 * static_cast<std::int64_t>(turns)) * kPi);
 
     if (fi < 0 || CountVectors(angles) > kMaxVectors) {
-        std::swap(previous, s.OUTeps);
+        std::swap(previous, s.OUTeps); // nothing of the refused spiral stays
         if (fi < 0) RefuseAngleStep(s);
         RefuseSize(s, fi, turns);
     }
