@@ -304,11 +304,14 @@ TEST_P(TransformerFramePitch, SecondRowRepeatsTheFirstOnePitchLower) {
     }
 }
 
-// The cheek is 2s + Y1 + 2bw = 57 tall with the default table; the wall piece needs 4s + h.
+// The cheek is 2s + Y1 + 2bw = 57 tall with the default table; the wall piece needs 4s + h. The sums are
+// compared in extended precision: 1.2 + 54.4 and 0.6 + 25 + 30 tie in decimals and when summed in doubles,
+// but the exact sums of the binary values leave the cheek taller.
 INSTANTIATE_TEST_SUITE_P(, TransformerFramePitch,
                          ::testing::Values(PitchCase{"CheekTaller", "1", "30", 62},
                                            PitchCase{"PieceTaller", "5", "60", 90},
-                                           PitchCase{"TieTakesThePiece", "1", "53", 59}),
+                                           PitchCase{"TieTakesThePiece", "1", "53", 59},
+                                           PitchCase{"DecimalTieInExtendedPrecision", "0.3", "54.4", 60.6}),
                          [](const auto& info) { return info.param.label; });
 
 TEST(TransformerFrame, ProposesTheCellsAsTyped) {
