@@ -1,4 +1,5 @@
 #include "templates/TransformerFrame.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "platform/PlatformError.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -224,6 +224,54 @@ TEST(TransformerFrame, CheekStartsWithItsOriginAndRunsRoundItsChamfers) {
     EXPECT_EQ(MaxCorner(f.Outlines()[kLowerHole]).y, 14.9);
 }
 
+// Each moveto opens a polyline of its own in the DXF, also those that only reposition: the returns to the
+// row origin and the moves to the holes' corners.
+TEST(TransformerFrame, EveryMovetoOfARowInOrder) {
+    const struct {
+        int selKarkas;
+        std::vector<Point> window; // the window's corner, then the upper holes' corners and first vertices
+    } cases[] = {
+        {0,
+         {{14.9, 14.9},
+          {14.9, 43.65},
+          {15.9, 43.65},
+          {22.566667, 47.4},
+          {23.566667, 47.4},
+          {30.233333, 51.15},
+          {31.233333, 51.15}}},
+        {1,
+         {{13.9, 14.9},
+          {13.9, 43.65},
+          {14.9, 43.65},
+          {21.566667, 47.4},
+          {22.566667, 47.4},
+          {29.233333, 51.15},
+          {30.233333, 51.15}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selKarkas);
+        DrawnFrame f;
+        f.Draw(c.selKarkas);
+        const auto path = f.Path();
+        std::vector<Point> moves;
+        for (size_t i = 0; i < path.size() / 2; ++i)
+            if (path[i].move) moves.push_back(path[i].at);
+
+        std::vector<Point> expected{{0, 0}, {5, 0}, {0, 0}};
+        expected.insert(expected.end(), c.window.begin(), c.window.end());
+        expected.insert(expected.end(), {{0, 0},
+                                         {14.9, 10.9},
+                                         {15.9, 10.9},
+                                         {22.566667, 7.15},
+                                         {23.566667, 7.15},
+                                         {30.233333, 3.4},
+                                         {31.233333, 3.4},
+                                         {55, 0},
+                                         {82, 0}});
+        EXPECT_EQ(moves, expected);
+    }
+}
+
 struct PitchCase {
     std::string label;
     std::string thickness, windowHeight;
@@ -256,11 +304,14 @@ TEST_P(TransformerFramePitch, SecondRowRepeatsTheFirstOnePitchLower) {
     }
 }
 
-// The cheek is 2s + Y1 + 2bw = 57 tall with the default table; the wall piece needs 4s + h.
+// The cheek is 2s + Y1 + 2bw = 57 tall with the default table; the wall piece needs 4s + h. The sums are
+// compared in extended precision: 1.2 + 54.4 and 0.6 + 25 + 30 tie in decimals and when summed in doubles,
+// but the exact sums of the binary values leave the cheek taller.
 INSTANTIATE_TEST_SUITE_P(, TransformerFramePitch,
                          ::testing::Values(PitchCase{"CheekTaller", "1", "30", 62},
                                            PitchCase{"PieceTaller", "5", "60", 90},
-                                           PitchCase{"TieTakesThePiece", "1", "53", 59}),
+                                           PitchCase{"TieTakesThePiece", "1", "53", 59},
+                                           PitchCase{"DecimalTieInExtendedPrecision", "0.3", "54.4", 60.6}),
                          [](const auto& info) { return info.param.label; });
 
 TEST(TransformerFrame, ProposesTheCellsAsTyped) {
@@ -279,26 +330,19 @@ TEST(TransformerFrame, SetsTheDecimalPointBeforeReadingTheTable) {
     EXPECT_EQ(f.t.s.OUTeps.Count(), 259u);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(TransformerFrame, SavesAsEpsOrDxf) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora-transformer-frame";
-    std::filesystem::create_directories(dir);
+    testing::TempFolder folder;
     for (int filter : {1, 2}) {
         DrawnFrame f;
         f.t.s.KeepLastPolylineClosed = true;
         f.t.dialogs.confirm = true;
         f.t.dialogs.chooseFilter = filter;
-        f.t.dialogs.savePath = (dir / ("frame" + std::to_string(filter))).string();
+        f.t.dialogs.savePath = folder.File("frame" + std::to_string(filter));
         f.Draw(0);
         const auto& saved = filter == 1 ? f.t.s.OUTeps : f.t.s.MemoDXF;
         EXPECT_GT(saved.Count(), 0u);
-        EXPECT_EQ(ReadFile(f.t.dialogs.savePath), saved.Text()) << "filter " << filter;
+        EXPECT_EQ(testing::TempFolder::Read(f.t.dialogs.savePath), saved.Text()) << "filter " << filter;
     }
-    std::filesystem::remove_all(dir);
 }
 
 struct BadCellCase {
