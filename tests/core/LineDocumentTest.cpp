@@ -1,5 +1,5 @@
 #include "platform/LineDocument.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,12 @@ TEST(LineDocument, ReplacingALineKeepsTheOthers) {
 }
 
 TEST(LineDocument, SavesItsTextWhole) {
-    testing::ScratchFolder folder;
+    testing::TempFolder folder;
     LineDocument doc;
     doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
     doc.Append("stroke");
-    doc.SaveToFile(folder / "d.eps");
-    EXPECT_EQ(testing::ReadBytes(folder / "d.eps"), "%!PS-Adobe-3.0 EPSF-3.0\r\nstroke\r\n");
+    doc.SaveToFile(folder.File("d.eps"));
+    EXPECT_EQ(testing::TempFolder::Read(folder.File("d.eps")), "%!PS-Adobe-3.0 EPSF-3.0\r\nstroke\r\n");
 }
 
 } // namespace
