@@ -2,7 +2,6 @@
 
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
-#include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/TemplateSave.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 // Terms are summed in extended precision and rounded once, where the value is stored.
 using LD = long double;
-
-// Long sides of slots traced counter-clockwise and clockwise: the notches fall into the material.
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
 
 struct PlateSizes {
     double t, W, D, a, b;
