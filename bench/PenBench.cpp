@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -24,8 +26,10 @@ HostSeams FixedHost() {
     return HostSeams{[] { return std::string("21.12.2026"); }, [] { return std::string("."); }};
 }
 
-constexpr int kLines = 100000;
+// Ten thousand PathLines: a large template, whose documents still stay in the caches as real ones do.
+constexpr int kLines = 10000;
 constexpr int kLinesPerOutline = 16;
+constexpr int kRepetitions = 5;
 
 // Moves like those of an outline with slots: short steps in tenths and hundredths, both signs.
 double Step(int i) {
@@ -48,7 +52,7 @@ void BM_SnprintfLines(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_SnprintfLines);
+BENCHMARK(BM_SnprintfLines)->Repetitions(kRepetitions);
 
 void BM_PenLines(benchmark::State& state) {
     NoDialogs dialogs;
@@ -62,7 +66,7 @@ void BM_PenLines(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_PenLines);
+BENCHMARK(BM_PenLines)->Repetitions(kRepetitions);
 
 void BM_DxfLines(benchmark::State& state) {
     NoDialogs dialogs;
@@ -81,10 +85,10 @@ void BM_DxfLines(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_DxfLines);
+BENCHMARK(BM_DxfLines)->Repetitions(kRepetitions);
 
 // Prints the usual table, then the two ratios of real time per PathLine, from the fastest of the
-// repetitions (--benchmark_repetitions=5 steadies them on a busy machine).
+// repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -93,13 +97,14 @@ public:
                 times_[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios() const {
+    void PrintRatios() {
         auto ratio = [&](const char* a, const char* b) {
             const auto x = times_.find(a), y = times_.find(b);
             return x == times_.end() || y == times_.end() ? 0.0 : x->second / y->second;
         };
-        std::printf("ratio pen/snprintf = %.3f (target <= 0.5)\n", ratio("BM_PenLines", "BM_SnprintfLines"));
-        std::printf("ratio dxf/pen = %.3f (target <= 0.5)\n", ratio("BM_DxfLines", "BM_PenLines"));
+        std::ostream& out = GetOutputStream();
+        out << "ratio pen/snprintf = " << ratio("BM_PenLines", "BM_SnprintfLines") << " (target <= 0.5)\n"
+            << "ratio dxf/pen = " << ratio("BM_DxfLines", "BM_PenLines") << " (target <= 0.5)\n";
     }
 
 private:
@@ -110,8 +115,13 @@ private:
 } // namespace velmora
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Interleaved by default, so that a busy machine sways both sides of a ratio alike; flags given on the
+    // command line come later and win.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     velmora::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

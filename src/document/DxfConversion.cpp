@@ -144,7 +144,13 @@ void AppendPolylineHeader(DxfDocument& doc) {
 }
 
 void AppendVertex(DxfDocument& doc, std::string_view x, std::string_view y) {
-    doc.AppendLines("VERTEX"sv, "  8"sv, "0"sv, " 10"sv, x, " 20"sv, y, "  0"sv);
+    // Coordinates are 11 characters as a rule; with the length spelled out, the copies compile to moves.
+    if (x.size() == kFieldWidth && y.size() == kFieldWidth) {
+        doc.AppendLines("VERTEX"sv, "  8"sv, "0"sv, " 10"sv, std::string_view(x.data(), kFieldWidth), " 20"sv,
+                        std::string_view(y.data(), kFieldWidth), "  0"sv);
+    } else {
+        doc.AppendLines("VERTEX"sv, "  8"sv, "0"sv, " 10"sv, x, " 20"sv, y, "  0"sv);
+    }
 }
 
 } // namespace

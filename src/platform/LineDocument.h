@@ -21,18 +21,21 @@ public:
     }
     // Appends several lines in one piece (what the DXF conversion writes per vertex); inline, so that the
     // lengths of literal lines are known where it is called.
-    template <typename... Texts> void AppendLines(const Texts&... lines) {
+    template <typename... Texts> [[gnu::always_inline]] void AppendLines(const Texts&... lines) {
         const size_t length = (0 + ... + (std::string_view(lines).size() + 2));
         size_t end = text_.size();
         text_.resize(end + length);
         char* p = text_.data() + end;
+        const size_t firstStart = starts_.size();
+        starts_.resize(firstStart + sizeof...(lines));
+        size_t* start = starts_.data() + firstStart;
         auto put = [&](std::string_view line) {
             std::memcpy(p, line.data(), line.size());
             p += line.size();
             *p++ = '\r';
             *p++ = '\n';
             end += line.size() + 2;
-            starts_.push_back(end);
+            *start++ = end;
         };
         (put(lines), ...);
     }
