@@ -1,0 +1,175 @@
+#include "templates/DemountableBottom.h"
+
+#include "document/EpsHeaders.h"
+#include "document/Pen.h"
+#include "joints/ReliefNotchEdges.h"
+#include "templates/TemplateSave.h"
+
+namespace velmora {
+namespace {
+
+using Edge = void (*)(ProgramState&, double, double);
+
+// Sums are formed in extended precision and rounded once, when they are handed on.
+double Stored(long double value) {
+    return static_cast<double>(value);
+}
+
+struct BottomSizes {
+    double t, W, D, a, b;
+};
+
+BottomSizes ReadBottomSizes(ProgramState& s) {
+    BottomSizes z{};
+    z.t = s.Value(s.ParamGrid, MaterialThickness);
+    z.W = s.Value(s.ParamGrid, InnerWidth);
+    z.D = s.Value(s.ParamGrid, InnerDepth);
+    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
+    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
+    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    return z;
+}
+
+void SetPenAt(ProgramState& s, long double x, long double y) {
+    SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
+}
+
+// ExtAngle is read as each such edge is drawn.
+void NotchedIfTicked(ProgramState& s, Edge notched, double dx, double dy) {
+    (s.options.ExtAngle ? notched : pLineTo)(s, dx, dy);
+}
+
+// A slot from its corner: across, along one long side, back across, back along. The long sides' notches
+// fall into the material around the slot: left of travel when traced clockwise, right otherwise.
+void Slot(ProgramState& s, bool clockwise, double acrossX, double acrossY, double alongX, double alongY) {
+    const Edge longSide = clockwise ? pExt_LineTo_Ext : pOutExt_LineTo_Ext;
+    pLineTo(s, acrossX, acrossY);
+    NotchedIfTicked(s, longSide, alongX, alongY);
+    pLineTo(s, -acrossX, -acrossY);
+    NotchedIfTicked(s, longSide, -alongX, -alongY);
+}
+
+// Four slots for the bottom tabs of the front panel (y = 0, outwards -y) or the rear panel (y = D, +y).
+// Each slot ends with a moveto to the next one's corner, the last one too.
+void SlotRow(ProgramState& s, const BottomSizes& z, bool rear) {
+    const long double depth = z.t + static_cast<long double>(z.a);
+    const double across = Stored(rear ? depth : -depth);
+    const double length = Stored(z.W / 8.0L + 2.0L * z.b);
+    const double pitch = Stored(z.W / 4.0L);
+    SetPenAt(s, 0, rear ? z.D : 0);
+    pMoveTo(s, Stored(z.W / 16.0L - z.b), 0);
+    for (int slot = 1; slot <= 4; ++slot) {
+        Slot(s, rear, 0, across, length, 0);
+        pMoveTo(s, pitch, 0);
+    }
+}
+
+// The plate with an ear along each side wall, counter-clockwise; the ears' four inside corners take notches.
+void Outline(ProgramState& s, const BottomSizes& z) {
+    const double k = s.FrameAllowance;
+    const double margin = Stored(z.t + static_cast<long double>(k));
+    const double toEar = Stored(3.0L * z.t + k);
+    const double ear = Stored(z.D - 4.0L * z.t);
+    SetPenAt(s, 0, 0);
+    pMoveTo(s, 0, -margin);
+    pLineTo(s, z.W, 0);
+    NotchedIfTicked(s, pLineTo_Ext, 0, toEar);
+    pLineTo(s, margin, 0);
+    pLineTo(s, 0, ear);
+    pLineTo(s, -margin, 0);
+    NotchedIfTicked(s, pExt_LineTo, 0, toEar);
+    pLineTo(s, -z.W, 0);
+    NotchedIfTicked(s, pLineTo_Ext, 0, -toEar);
+    pLineTo(s, -margin, 0);
+    pLineTo(s, 0, -ear);
+    pLineTo(s, margin, 0);
+    NotchedIfTicked(s, pExt_LineTo, 0, -toEar);
+}
+
+struct SupportSlot {
+    long double penX; // where the pen is set before the slot's moveto
+    long double startY;
+    long double acrossX;
+    long double alongY;
+    bool clockwise;
+};
+
+void DrawSupportSlot(ProgramState& s, const SupportSlot& slot) {
+    SetPenAt(s, slot.penX, 0);
+    pMoveTo(s, 0, Stored(slot.startY));
+    Slot(s, slot.clockwise, Stored(slot.acrossX), 0, 0, Stored(slot.alongY));
+}
+
+// Two support slots in each ear, the upper ones traced from their top end.
+void TwoSupportSlotsPerEar(ProgramState& s, const BottomSizes& z) {
+    const long double across = z.t + static_cast<long double>(z.a);
+    const long double length = z.D / 4.0L - 2.0L * z.t + 2.0L * z.b;
+    const long double lower = 2.0L * z.t + z.D / 8.0L - z.b;
+    const long double upper = 7.0L * z.D / 8.0L + z.b - 2.0L * z.t;
+    const SupportSlot slots[] = {
+        {0, lower, -across, length, true},
+        {0, upper, -across, -length, false},
+        {z.W, lower, across, length, false},
+        {z.W, upper, across, -length, true},
+    };
+    for (const SupportSlot& slot : slots)
+        DrawSupportSlot(s, slot);
+}
+
+// One long support slot in each ear; both are traced clockwise from their lower right corner.
+void OneSupportSlotPerEar(ProgramState& s, const BottomSizes& z) {
+    const long double across = z.t + static_cast<long double>(z.a);
+    const long double length = 3.0L * z.D / 4.0L - 4.0L * z.t + 2.0L * z.b;
+    const long double start = 2.0L * z.t + z.D / 8.0L - z.b;
+    DrawSupportSlot(s, {0, start, -across, length, true});
+    DrawSupportSlot(s, {static_cast<long double>(z.W) + z.t + z.a, start, -across, length, true});
+}
+
+// The notch for the support jumper on mid-depth, cut into an ear's outer edge from the plate's side of it.
+// The pen is set to the origin for each, and the move to the notch's corner is one moveto.
+void JumperNotch(ProgramState& s, const BottomSizes& z, double cornerX, long double outwards) {
+    const double length = Stored(2.0L * z.t + 2.0L * z.b);
+    SetPenAt(s, 0, 0);
+    pMoveTo(s, cornerX, Stored(z.D / 2.0L - z.t - z.b));
+    pLineTo(s, 0, length);
+    pLineTo(s, Stored(outwards), 0);
+    pLineTo(s, 0, -length);
+    pLineTo(s, Stored(-outwards), 0);
+}
+
+void JumperNotches(ProgramState& s, const BottomSizes& z) {
+    const long double depth = 2.0L * z.t + 2.0L;
+    JumperNotch(s, z, 0, -depth);
+    JumperNotch(s, z, z.W, depth);
+}
+
+} // namespace
+
+void BoxDownClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    const BottomSizes z = ReadBottomSizes(s);
+    SlotRow(s, z, false);
+    SlotRow(s, z, true);
+    Outline(s, z);
+    if (!s.options.CheckBoxOneZub) {
+        TwoSupportSlotsPerEar(s, z);
+        if (s.options.ShortOpora) JumperNotches(s, z);
+    } else {
+        OneSupportSlotPerEar(s, z);
+    }
+    s.OUTeps.Append("stroke");
+}
+
+void CreateDownClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    s.TemplateName = "bottom";
+    s.origin = PanelOrigin{0, 0};
+    ClearepsClick(s);
+    BoxDownClick(s);
+    const ParameterTable& g = s.ParamGrid;
+    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
+                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " bottom");
+}
+
+} // namespace velmora

@@ -1,0 +1,177 @@
+#include "templates/DemountableSideWall.h"
+
+#include "document/EpsHeaders.h"
+#include "document/Pen.h"
+#include "joints/ReliefNotchEdges.h"
+#include "templates/FallOutWarning.h"
+#include "templates/TemplateSave.h"
+
+namespace velmora {
+namespace {
+
+using Edge = void (*)(ProgramState&, double, double);
+
+// Sums are formed in extended precision and rounded once, when they are handed on.
+double Stored(long double value) {
+    return static_cast<double>(value);
+}
+
+struct SideSizes {
+    double t, H, D, a, b, T;
+};
+
+SideSizes ReadSideSizes(ProgramState& s) {
+    SideSizes z{};
+    z.t = s.Value(s.ParamGrid, MaterialThickness);
+    z.H = s.Value(s.ParamGrid, InnerHeight);
+    z.D = s.Value(s.ParamGrid, InnerDepth);
+    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
+    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
+    z.T = s.Value(s.ParamGrid, TabProtrusion);
+    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    return z;
+}
+
+void SetPenAt(ProgramState& s, long double x, long double y) {
+    SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
+}
+
+// ExtAngle is read as each such edge is drawn.
+void NotchedIfTicked(ProgramState& s, Edge notched, double dx, double dy) {
+    (s.options.ExtAngle ? notched : pLineTo)(s, dx, dy);
+}
+
+// The long sides of the slots: notches left of travel on a clockwise trace, right of it on a
+// counter-clockwise one, so that they fall into the material around the slot.
+void Xo(ProgramState& s, double dx, double dy) {
+    NotchedIfTicked(s, pOutExt_LineTo_Ext, dx, dy);
+}
+void Xe(ProgramState& s, double dx, double dy) {
+    NotchedIfTicked(s, pExt_LineTo_Ext, dx, dy);
+}
+
+// Two slots for the tabs on a side edge of the front panel (y = 0, outwards -y, counter-clockwise) or of
+// the rear panel (y = D, outwards +y, clockwise); each ends at its starting corner.
+void SlotRow(ProgramState& s, const SideSizes& z, bool rear) {
+    const long double depth = z.t + static_cast<long double>(z.a);
+    const double across = Stored(rear ? depth : -depth);
+    const double length = Stored(z.H / 4.0L + 2.0L * z.b);
+    const Edge longSide = rear ? Xe : Xo;
+    SetPenAt(s, 0, rear ? z.D : 0);
+    pMoveTo(s, Stored(z.H / 8.0L - z.b), 0);
+    for (int slot = 1; slot <= 2; ++slot) {
+        if (slot == 2) pMoveTo(s, Stored(z.H / 2.0L), 0);
+        pLineTo(s, 0, across);
+        longSide(s, length, 0);
+        pLineTo(s, 0, -across);
+        longSide(s, -length, 0);
+    }
+}
+
+// From the origin round the far edge to (0, D), counter-clockwise: two feet with a recess k deep over the
+// middle half of the depth, one foot along the whole far edge, or no feet and the far edge t nearer.
+void FarEdge(ProgramState& s, const SideSizes& z) {
+    const double k = s.FrameAllowance;
+    const double margin = Stored(z.t + static_cast<long double>(k));
+    SetPenAt(s, 0, 0);
+    pMoveTo(s, 0, 0);
+    const int feet = s.options.PinSel;
+    const long double height = z.H + (feet == 0 ? 1.0L : 2.0L) * z.t + k;
+    pLineTo(s, 0, -margin);
+    pLineTo(s, Stored(height), 0);
+    if (feet == 2) {
+        pLineTo(s, 0, Stored(z.t + static_cast<long double>(k) + z.D / 4.0L));
+        pLineTo(s, -k, 0);
+        pLineTo(s, 0, Stored(z.D / 2.0L));
+        pLineTo(s, k, 0);
+        pLineTo(s, 0, Stored(z.D / 4.0L + z.t + k));
+    } else {
+        pLineTo(s, 0, Stored(z.D + 2.0L * z.t + 2.0L * k));
+    }
+    pLineTo(s, Stored(-height), 0);
+    pLineTo(s, 0, -margin);
+}
+
+// From (0, D) down to the origin with the lid tabs standing out T to -x: three D/6 long, or one long one.
+void LidEdge(ProgramState& s, const SideSizes& z) {
+    const double end = Stored(-(z.D / 12.0L));
+    const bool oneTab = s.options.CheckBoxOneZub;
+    const double tab = Stored(-(oneTab ? 5.0L * z.D / 6.0L : z.D / 6.0L));
+    const int tabs = oneTab ? 1 : 3;
+    NotchedIfTicked(s, pLineTo_Ext, 0, end);
+    for (int i = 1; i <= tabs; ++i) {
+        if (i > 1) Xe(s, 0, tab);
+        pLineTo(s, -z.T, 0);
+        pLineTo(s, 0, tab);
+        pLineTo(s, z.T, 0);
+    }
+    NotchedIfTicked(s, pExt_LineTo, 0, end);
+}
+
+// The slot the bottom's ear passes through, counter-clockwise, with the bottom-support tabs standing T
+// into it from its far side: two, or one long one.
+void SupportSlot(ProgramState& s, const SideSizes& z) {
+    const double endPart = Stored(z.D / 8.0L + z.b);
+    SetPenAt(s, 0, 0);
+    pMoveTo(s, Stored(z.H - static_cast<long double>(z.T)), Stored(2.0L * z.t - z.b));
+    pLineTo(s, Stored(static_cast<long double>(z.a) + z.t + z.T), 0);
+    Xo(s, 0, endPart);
+    if (s.options.CheckBoxOneZub) {
+        pLineTo(s, -z.T, 0);
+        pLineTo(s, 0, Stored(3.0L * z.D / 4.0L - 4.0L * z.t));
+        pLineTo(s, z.T, 0);
+    } else {
+        const double tab = Stored(z.D / 4.0L - 2.0L * z.t);
+        pLineTo(s, -z.T, 0);
+        pLineTo(s, 0, tab);
+        pLineTo(s, z.T, 0);
+        Xo(s, 0, Stored(z.D / 4.0L));
+        pLineTo(s, -z.T, 0);
+        pLineTo(s, 0, tab);
+        pLineTo(s, z.T, 0);
+    }
+    Xo(s, 0, endPart);
+    pLineTo(s, Stored(-(static_cast<long double>(z.t) + z.T + z.a)), 0);
+    Xo(s, 0, Stored(-(z.D - 4.0L * z.t + 2.0L * z.b)));
+}
+
+// The hole for the bottom-support jumper, centred on (H, D/2), counter-clockwise.
+void JumperHole(ProgramState& s, const SideSizes& z) {
+    const double length = Stored(2.0L * z.t + 4.0L);
+    const double width = Stored(2.0L * z.t);
+    SetPenAt(s, 0, 0);
+    pMoveTo(s, Stored(z.H + static_cast<long double>(z.t) + 2.0L), Stored(z.D / 2.0L - z.t));
+    pLineTo(s, 0, width);
+    pLineTo(s, -length, 0);
+    pLineTo(s, 0, -width);
+    pLineTo(s, length, 0);
+}
+
+} // namespace
+
+void BoxSideClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    const SideSizes z = ReadSideSizes(s);
+    WarnIfBottomFallsOut(s);
+    SlotRow(s, z, false);
+    SlotRow(s, z, true);
+    FarEdge(s, z);
+    LidEdge(s, z);
+    SupportSlot(s, z);
+    if (!s.options.CheckBoxOneZub && s.options.ShortOpora) JumperHole(s, z);
+    s.OUTeps.Append("stroke");
+}
+
+void CreateSideClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    s.TemplateName = "Side";
+    s.origin = PanelOrigin{0, 0};
+    ClearepsClick(s);
+    BoxSideClick(s);
+    const ParameterTable& g = s.ParamGrid;
+    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
+                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " side");
+}
+
+} // namespace velmora

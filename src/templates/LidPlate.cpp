@@ -1,0 +1,167 @@
+#include "templates/LidPlate.h"
+
+#include "document/EpsHeaders.h"
+#include "document/Pen.h"
+#include "joints/ReliefNotchEdges.h"
+#include "joints/ScrewHole.h"
+#include "templates/TemplateSave.h"
+
+namespace velmora {
+namespace {
+
+using Edge = void (*)(ProgramState&, double, double);
+
+// Every sum is formed in extended precision and rounded once, when it is handed on.
+double Stored(long double value) {
+    return static_cast<double>(value);
+}
+
+struct LidSizes {
+    double t, W, D, a, b;
+};
+
+LidSizes ReadLidSizes(ProgramState& s) {
+    LidSizes z{};
+    z.t = s.Value(s.ParamGrid, MaterialThickness);
+    z.W = s.Value(s.ParamGrid, InnerWidth);
+    z.D = s.Value(s.ParamGrid, InnerDepth);
+    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
+    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
+    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    return z;
+}
+
+void SetPenAt(ProgramState& s, double x, double y) {
+    SetPen(s, Stored(static_cast<long double>(s.origin.OriginX) + x),
+           Stored(static_cast<long double>(s.origin.OriginY) + y));
+}
+
+// The long sides of a slot carry relief notches in the material around it: on the left of travel for a
+// slot traced clockwise, on the right for one traced counter-clockwise.
+Edge LongSide(const ProgramState& s, bool clockwise) {
+    if (!s.options.ExtAngle) return pLineTo;
+    return clockwise ? pExt_LineTo_Ext : pOutExt_LineTo_Ext;
+}
+
+// A slot from its corner: across the slot, along one long side, back across, back along.
+void Slot(ProgramState& s, bool clockwise, double acrossX, double acrossY, double alongX, double alongY) {
+    pLineTo(s, acrossX, acrossY);
+    LongSide(s, clockwise)(s, alongX, alongY);
+    pLineTo(s, -acrossX, -acrossY);
+    LongSide(s, clockwise)(s, -alongX, -alongY);
+}
+
+// The hole over the neighbour's captive nut, then on to the next slot's corner. The hole leaves the pen
+// L4/6 short of its centre, so the move makes that up.
+void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long double nextX,
+                        long double nextY) {
+    ScrewHole(s, centreX, centreY);
+    const double screwDiameter = s.Value(s.GridScrewL, ScrewDiameter); // just converted by the hole
+    pMoveTo(s, Stored(nextX + screwDiameter / 6.0L), Stored(nextY));
+}
+
+// Four slots for the top tabs of the front (y = 0, outwards -y) or rear panel (y = D, outwards +y).
+void SlotRow(ProgramState& s, const LidSizes& z, bool rear) {
+    const long double across =
+        rear ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
+    const double length = Stored(z.W / 8.0L + 2.0L * z.b);
+    const double pitch = Stored(z.W / 4.0L);
+    SetPenAt(s, 0, rear ? z.D : 0);
+    pMoveTo(s, Stored(z.W / 16.0L - z.b), 0);
+    for (int slot = 1; slot <= 4; ++slot) {
+        Slot(s, rear, 0, Stored(across), length, 0);
+        if (slot < 4 && s.options.ScrewCheck)
+            HoleThenNextCorner(s, Stored(3.0L * z.W / 16.0L + z.b), Stored(across / 2), z.W / 16.0L - z.b, 0);
+        else
+            pMoveTo(s, pitch, 0);
+    }
+}
+
+// Three slots for the lid tabs of the side wall along x = 0 (outwards -x) or x = W (outwards +x).
+void SlotColumn(ProgramState& s, const LidSizes& z, bool right) {
+    const long double across =
+        right ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
+    const double length = Stored(z.D / 6.0L + 2.0L * z.b);
+    const double pitch = Stored(z.D / 3.0L);
+    SetPenAt(s, right ? z.W : 0, 0);
+    pMoveTo(s, 0, Stored(z.D / 12.0L - z.b));
+    for (int slot = 1; slot <= 3; ++slot) {
+        Slot(s, !right, Stored(across), 0, 0, length);
+        if (slot < 3 && s.options.ScrewCheck)
+            HoleThenNextCorner(s, Stored(across / 2), Stored(z.D / 4.0L + z.b), -across / 2, z.D / 3.0L);
+        else
+            pMoveTo(s, 0, pitch);
+    }
+}
+
+// One long slot per side for a side wall with a single long lid tab; both are traced clockwise.
+void LongColumnSlots(ProgramState& s, const LidSizes& z) {
+    const double across = Stored(z.t + static_cast<long double>(z.a));
+    const double length = Stored(5.0L * z.D / 6.0L + 2.0L * z.b);
+    const double start = Stored(z.D / 12.0L - z.b);
+    SetPenAt(s, 0, 0);
+    pMoveTo(s, 0, start);
+    Slot(s, true, -across, 0, 0, length);
+    SetPenAt(s, z.W, 0);
+    pMoveTo(s, 0, start);
+    LongSide(s, true)(s, 0, length);
+    pLineTo(s, across, 0);
+    LongSide(s, true)(s, 0, -length);
+    pLineTo(s, -across, 0);
+}
+
+// The plate's outline, counter-clockwise; with CAngle its corners are cut at 45 degrees, legs d.
+void Outline(ProgramState& s, const LidSizes& z) {
+    const double k = s.FrameAllowance;
+    const long double margin = z.t + static_cast<long double>(k);
+    const long double width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
+    SetPenAt(s, 0, 0);
+    if (s.options.CAngle) {
+        const double d = s.CutterDiameter;
+        pMoveTo(s, Stored(d - margin), Stored(-margin));
+        pLineTo(s, Stored(width - 2.0L * d), 0);
+        pLineTo(s, d, d);
+        pLineTo(s, 0, Stored(depth - 2.0L * d));
+        pLineTo(s, -d, d);
+        pLineTo(s, Stored(-(width - 2.0L * d)), 0);
+        pLineTo(s, -d, -d);
+        pLineTo(s, 0, Stored(-(depth - 2.0L * d)));
+        pLineTo(s, d, -d);
+    } else {
+        pMoveTo(s, Stored(-margin), Stored(-margin));
+        pLineTo(s, Stored(width), 0);
+        pLineTo(s, 0, Stored(depth));
+        pLineTo(s, Stored(-width), 0);
+        pLineTo(s, 0, Stored(-depth));
+    }
+}
+
+} // namespace
+
+void BoxTopClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    const LidSizes z = ReadLidSizes(s);
+    SlotRow(s, z, false);
+    SlotRow(s, z, true);
+    if (!s.options.CheckBoxOneZub) {
+        SlotColumn(s, z, false);
+        SlotColumn(s, z, true);
+    }
+    if (s.options.CheckBoxOneZub) LongColumnSlots(s, z);
+    Outline(s, z);
+    s.OUTeps.Append("stroke");
+}
+
+void CreateTopClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    s.TemplateName = "Top";
+    s.origin = PanelOrigin{0, 0};
+    ClearepsClick(s);
+    BoxTopClick(s);
+    const ParameterTable& g = s.ParamGrid;
+    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
+                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " top");
+}
+
+} // namespace velmora

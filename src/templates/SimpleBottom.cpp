@@ -1,0 +1,118 @@
+#include "templates/SimpleBottom.h"
+
+#include "document/EpsHeaders.h"
+#include "document/Pen.h"
+#include "joints/ReliefNotchEdges.h"
+#include "templates/ExtAngleEdge.h"
+#include "templates/TemplateSave.h"
+
+namespace velmora {
+namespace {
+
+// Terms are summed in extended precision and rounded once, where the value is stored.
+using LD = long double;
+
+// Long sides of slots traced counter-clockwise and clockwise: the notches fall into the material.
+constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+
+struct PlateSizes {
+    double t, W, D, a, b;
+};
+
+// Four slots W/8 + 2b long at a pitch of W/4, (t + a) deep towards `depth`'s sign; the pitch move is
+// written after the fourth slot too.
+void SlotRow(ProgramState& s, const PlateSizes& p, double depth, EdgeOperation side) {
+    const double length = double(LD(p.W) / 8 + 2 * LD(p.b));
+    pMoveTo(s, double(LD(p.W) / 16 - p.b), 0);
+    for (int i = 0; i < 4; ++i) {
+        pLineTo(s, 0, depth);
+        side(s, length, 0);
+        pLineTo(s, 0, -depth);
+        side(s, -length, 0);
+        pMoveTo(s, p.W / 4, 0);
+    }
+}
+
+// Wo by Do around the inner area, counter-clockwise; chamfered, each corner is cut at 45 degrees by d along
+// both edges.
+void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
+    const double k = s.FrameAllowance;
+    const double c = chamfered ? s.CutterDiameter : 0;
+    const double wo = double(LD(p.W) + 2 * LD(p.t) + 2 * LD(k));
+    const double do_ = double(LD(p.D) + 2 * LD(p.t) + 2 * LD(k));
+    const double across = double(LD(wo) - 2 * LD(c)), up = double(LD(do_) - 2 * LD(c));
+    auto corner = [&](double dx, double dy) {
+        if (chamfered) pLineTo(s, dx, dy);
+    };
+    pMoveTo(s, double(-(LD(p.t) + k) + c), double(-(LD(p.t) + k)));
+    pLineTo(s, across, 0);
+    corner(c, c);
+    pLineTo(s, 0, up);
+    corner(-c, c);
+    pLineTo(s, -across, 0);
+    corner(-c, -c);
+    pLineTo(s, 0, -up);
+    corner(c, -c);
+}
+
+// A support slot t + a wide beside a side edge of the inner area, from `startY` `length` along Y; `across`
+// points out of the inner area.
+void SupportSlot(ProgramState& s, double startY, double across, double length, EdgeOperation side) {
+    pMoveTo(s, 0, startY);
+    pLineTo(s, across, 0);
+    side(s, 0, length);
+    pLineTo(s, -across, 0);
+    side(s, 0, -length);
+}
+
+} // namespace
+
+void SimpBoxDowClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    PlateSizes p{};
+    p.t = s.Value(s.ParamGrid, MaterialThickness);
+    p.W = s.Value(s.ParamGrid, InnerWidth);
+    p.D = s.Value(s.ParamGrid, InnerDepth);
+    p.a = s.Value(s.ParamGrid, TabThicknessAllowance);
+    p.b = s.Value(s.ParamGrid, TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
+    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+
+    const PanelOrigin o = s.origin;
+    const double slotDepth = double(LD(p.t) + p.a);
+    SetPen(s, o.OriginX, o.OriginY);
+    SlotRow(s, p, -slotDepth, CcwSlotSide);
+    SetPen(s, o.OriginX, double(LD(o.OriginY) + p.D));
+    SlotRow(s, p, slotDepth, CwSlotSide);
+
+    SetPen(s, o.OriginX, o.OriginY);
+    Outline(s, p, s.options.SimpCAngl);
+
+    const double lowStart = double(2 * LD(p.t) + LD(p.D) / 8 - p.b);
+    const double highStart = double(LD(p.D) - (2 * LD(p.t) + LD(p.D) / 8) + p.b);
+    const double length = double(LD(p.D) / 4 - 2 * LD(p.t) + 2 * LD(p.b));
+    SetPen(s, o.OriginX, o.OriginY);
+    SupportSlot(s, lowStart, -slotDepth, length, CwSlotSide);
+    SetPen(s, o.OriginX, o.OriginY);
+    SupportSlot(s, highStart, -slotDepth, -length, CcwSlotSide);
+    const double rightX = double(LD(o.OriginX) + p.W);
+    SetPen(s, rightX, o.OriginY);
+    SupportSlot(s, lowStart, slotDepth, length, CcwSlotSide);
+    SetPen(s, rightX, o.OriginY);
+    SupportSlot(s, highStart, slotDepth, -length, CwSlotSide);
+    s.OUTeps.Append("stroke");
+}
+
+void SimpDownClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    s.TemplateName = "Bottom";
+    s.origin = PanelOrigin{0, 0};
+    ClearepsClick(s);
+    SimpBoxDowClick(s);
+    const ParameterTable& g = s.ParamGrid;
+    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
+                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " bottom");
+}
+
+} // namespace velmora

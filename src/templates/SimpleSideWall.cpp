@@ -1,0 +1,128 @@
+#include "templates/SimpleSideWall.h"
+
+#include "document/EpsHeaders.h"
+#include "document/Pen.h"
+#include "joints/ReliefNotchEdges.h"
+#include "joints/ScrewHole.h"
+#include "joints/ScrewSlotEdges.h"
+#include "templates/ExtAngleEdge.h"
+#include "templates/FallOutWarning.h"
+#include "templates/TemplateSave.h"
+
+namespace velmora {
+namespace {
+
+// Terms are summed in extended precision and rounded once, where the value is stored.
+using LD = long double;
+
+// Long sides of slots traced counter-clockwise and clockwise, and the long edge to its first tab and on from
+// its last: the notches fall into the material.
+constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
+constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
+
+// The gap between two tabs: relief notches take precedence over the captive-nut slot of the screws that
+// come through the lid plate.
+void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
+    if (s.options.ExtAngle)
+        pExt_LineTo_Ext(s, 0, dy);
+    else if (s.options.ScrewCheck)
+        screwSlotEdge(s, 0, dy);
+    else
+        pLineTo(s, 0, dy);
+}
+
+struct WallSizes {
+    double t, H, D, a, b, T;
+};
+
+// One slot row from the pen: two slots H/4 + 2b long, (t + a) deep towards `depth`'s sign, and between
+// them the screw hole for the captive nut of the front or rear panel's side edge.
+void SlotRow(ProgramState& s, const WallSizes& w, double depth, EdgeOperation side) {
+    const double start = double(LD(w.H) / 8 - w.b);
+    const double length = double(LD(w.H) / 4 + 2 * LD(w.b));
+    auto slot = [&] {
+        pLineTo(s, 0, depth);
+        side(s, length, 0);
+        pLineTo(s, 0, -depth);
+        side(s, -length, 0);
+    };
+    pMoveTo(s, start, 0);
+    slot();
+    if (s.options.ScrewCheck) {
+        ScrewHole(s, double(w.b + 3 * LD(w.H) / 8), depth / 2);
+        // The hole leaves the pen L4/6 short of the gap's middle; slot 2 keeps its place all the same.
+        const double l4 = s.Value(s.GridScrewL, ScrewDiameter);
+        pMoveTo(s, double(LD(w.H) / 8 - w.b + LD(l4) / 6), 0);
+    } else {
+        pMoveTo(s, w.H / 2, 0);
+    }
+    slot();
+}
+
+// The counter-clockwise outline with three tabs on each long edge, which enter the lid plates' side slots.
+void Outline(ProgramState& s, const WallSizes& w) {
+    const double margin = double(LD(w.t) + s.FrameAllowance);
+    const double end = w.D / 12, tab = w.D / 6;
+    auto tabsAlongEdge = [&](double out, double along, EdgeOperation screwSlotEdge) {
+        for (int i = 0; i < 3; ++i) {
+            pLineTo(s, out, 0);
+            pLineTo(s, 0, along);
+            pLineTo(s, -out, 0);
+            if (i < 2) GapBetweenTabs(s, along, screwSlotEdge);
+        }
+    };
+    pMoveTo(s, 0, 0);
+    pLineTo(s, 0, -margin);
+    pLineTo(s, w.H, 0);
+    pLineTo(s, 0, margin);
+    EdgeBeforeTabs(s, 0, end);
+    tabsAlongEdge(w.T, tab, pLineToScrewLft);
+    EdgeAfterTabs(s, 0, end);
+    pLineTo(s, 0, margin);
+    pLineTo(s, -w.H, 0);
+    pLineTo(s, 0, -margin);
+    EdgeBeforeTabs(s, 0, -end);
+    tabsAlongEdge(-w.T, -tab, pLineToScrewRgt);
+    EdgeAfterTabs(s, 0, -end);
+}
+
+} // namespace
+
+void SimpSideClick(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    WallSizes w{};
+    w.t = s.Value(s.ParamGrid, MaterialThickness);
+    w.H = s.Value(s.ParamGrid, InnerHeight);
+    w.D = s.Value(s.ParamGrid, InnerDepth);
+    w.a = s.Value(s.ParamGrid, TabThicknessAllowance);
+    w.b = s.Value(s.ParamGrid, TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
+    w.T = s.Value(s.ParamGrid, TabProtrusion);
+    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+
+    WarnIfBottomFallsOut(s);
+
+    const double slotDepth = double(LD(w.t) + w.a);
+    SetPen(s, s.origin.OriginX, s.origin.OriginY);
+    SlotRow(s, w, -slotDepth, CcwSlotSide);
+    SetPen(s, s.origin.OriginX, double(LD(s.origin.OriginY) + w.D));
+    SlotRow(s, w, slotDepth, CwSlotSide);
+    SetPen(s, s.origin.OriginX, s.origin.OriginY);
+    Outline(s, w);
+    s.OUTeps.Append("stroke");
+}
+
+void Button6Click(ProgramState& s) {
+    s.DecimalSeparator = '.';
+    s.TemplateName = "Side";
+    s.origin = PanelOrigin{0, 0};
+    ClearepsClick(s);
+    SimpSideClick(s);
+    const ParameterTable& g = s.ParamGrid;
+    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
+                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " side");
+}
+
+} // namespace velmora
