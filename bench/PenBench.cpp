@@ -1,10 +1,14 @@
+// How the template document's hot paths compare: PathLines through the pen against the same lines
+// formatted with snprintf, and the DXF conversion per PathLine against the pen.
+#include "document/DxfConversion.h"
+#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
-#include <vector>
 
 namespace velmora {
 namespace {
@@ -16,24 +20,31 @@ public:
     bool ExecuteSave(SaveDialogState&) override { return false; }
 };
 
+HostSeams FixedHost() {
+    return HostSeams{[] { return std::string("21.12.2026"); }, [] { return std::string("."); }};
+}
+
 constexpr int kLines = 100000;
+constexpr int kLinesPerOutline = 16;
 
-double Step(int i) { return (i % 7) * 0.125 - 0.375 + (i % 3) * 1e-3; }
+// Moves like those of an outline with slots: short steps in tenths and hundredths, both signs.
+double Step(int i) {
+    return (i % 7) * 0.125 - 0.375 + (i % 3) * 1e-3;
+}
 
-// Baseline: the same coordinates formatted the plain C way into a line list.
 void BM_SnprintfLines(benchmark::State& state) {
+    LineDocument doc;
     for (auto _ : state) {
-        std::vector<std::string> lines;
-        lines.reserve(kLines);
+        doc.Clear();
         double x = 0, y = 0;
-        char buffer[64];
+        char line[64];
         for (int i = 0; i < kLines; ++i) {
             x += Step(i);
-            y -= Step(i + 1);
-            int n = std::snprintf(buffer, sizeof buffer, "%11.6f %11.6f lineto", x, y);
-            lines.emplace_back(buffer, n);
+            y += -Step(i + 1);
+            const int n = std::snprintf(line, sizeof line, "%11.6f %11.6f lineto", x, y);
+            doc.Append(std::string_view(line, static_cast<size_t>(n)));
         }
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(doc.Text().data());
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
@@ -41,18 +52,68 @@ BENCHMARK(BM_SnprintfLines);
 
 void BM_PenLines(benchmark::State& state) {
     NoDialogs dialogs;
-    ProgramState s(dialogs, SystemHostSeams());
+    ProgramState s(dialogs, FixedHost());
     for (auto _ : state) {
         s.OUTeps.Clear();
         SetPen(s, 0, 0);
-        for (int i = 0; i < kLines; ++i) pLineTo(s, Step(i), -Step(i + 1));
+        for (int i = 0; i < kLines; ++i)
+            pLineTo(s, Step(i), -Step(i + 1));
         benchmark::DoNotOptimize(s.OUTeps.Text().data());
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_PenLines);
 
+void BM_DxfLines(benchmark::State& state) {
+    NoDialogs dialogs;
+    ProgramState s(dialogs, FixedHost());
+    ClearepsClick(s);
+    SetPen(s, 0, 0);
+    for (int i = 0; i < kLines; ++i) {
+        if (i % kLinesPerOutline == 0)
+            pMoveTo(s, Step(i), -Step(i + 1));
+        else
+            pLineTo(s, Step(i), -Step(i + 1));
+    }
+    for (auto _ : state) {
+        dxfGENClick(s);
+        benchmark::DoNotOptimize(s.MemoDXF.Text().data());
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_DxfLines);
+
+// Prints the usual table, then the two ratios of real time per PathLine.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        auto ratio = [&](const char* a, const char* b) {
+            const auto x = times_.find(a), y = times_.find(b);
+            return x == times_.end() || y == times_.end() ? 0.0 : x->second / y->second;
+        };
+        std::printf("ratio pen/snprintf = %.3f (target <= 0.5)\n", ratio("BM_PenLines", "BM_SnprintfLines"));
+        std::printf("ratio dxf/pen = %.3f (target <= 0.5)\n", ratio("BM_DxfLines", "BM_PenLines"));
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 } // namespace velmora
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    velmora::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,66 +2,145 @@
 
 #include "document/EpsHeaders.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace velmora {
 namespace {
 
-constexpr std::string_view kHead[] = {
-    "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9", "$EXTMIN",
-    " 10", "-200.00000000", " 20", "-200.00000000", " 30", "0.0", "  9", "$EXTMAX", " 10", "500.00000000",
-    " 20", "500.00000000", " 30", "0.0", "  0", "ENDSEC", "  0", "SECTION", "  2", "TABLES",
-    "  0", "TABLE", "  2", "LAYER", " 70", "  1", "  0", "LAYER", "  2",
-    "\xcf\xee \xf3\xec\xee\xeb\xf7\xe0\xed\xe8\xfe", // "По умолчанию"
-    " 70", "  0", " 62", "  1", "  6", "CONTINUOUS", "  0", "ENDTAB", "  0", "ENDSEC",
-    "  0", "SECTION", "  2", "ENTITIES", "  0"};
+using namespace std::string_view_literals;
+
+constexpr std::string_view kHead[] = {"  0",
+                                      "SECTION",
+                                      "  2",
+                                      "HEADER",
+                                      "  9",
+                                      "$ACADVER",
+                                      "  1",
+                                      "AC1009",
+                                      "  9",
+                                      "$EXTMIN",
+                                      " 10",
+                                      "-200.00000000",
+                                      " 20",
+                                      "-200.00000000",
+                                      " 30",
+                                      "0.0",
+                                      "  9",
+                                      "$EXTMAX",
+                                      " 10",
+                                      "500.00000000",
+                                      " 20",
+                                      "500.00000000",
+                                      " 30",
+                                      "0.0",
+                                      "  0",
+                                      "ENDSEC",
+                                      "  0",
+                                      "SECTION",
+                                      "  2",
+                                      "TABLES",
+                                      "  0",
+                                      "TABLE",
+                                      "  2",
+                                      "LAYER",
+                                      " 70",
+                                      "  1",
+                                      "  0",
+                                      "LAYER",
+                                      "  2",
+                                      "\xcf\xee \xf3\xec\xee\xeb\xf7\xe0\xed\xe8\xfe", // "По умолчанию"
+                                      " 70",
+                                      "  0",
+                                      " 62",
+                                      "  1",
+                                      "  6",
+                                      "CONTINUOUS",
+                                      "  0",
+                                      "ENDTAB",
+                                      "  0",
+                                      "ENDSEC",
+                                      "  0",
+                                      "SECTION",
+                                      "  2",
+                                      "ENTITIES",
+                                      "  0"};
 static_assert(std::size(kHead) == 55);
 
-constexpr std::string_view kPolylineHeader[] = {"POLYLINE", "  8", "def", " 66", "  1",
+constexpr std::string_view kPolylineHeader[] = {"POLYLINE", "  8",      "def", " 66", "  1",
                                                 " 39",      "0.000000", " 70", "  1", "  0"};
 constexpr size_t kFlagsOffset = 8; // the value line of group 70, counted from "POLYLINE"
+constexpr std::string_view kOpenFlags = "  2";
 constexpr std::string_view kTail[] = {"SEQEND", "  0", "ENDSEC", "  0", "EOF"};
 
+constexpr size_t kFieldWidth = 11;
+
 template <size_t N> void AppendAll(DxfDocument& doc, const std::string_view (&lines)[N]) {
-    for (std::string_view line : lines) doc.Append(line);
+    for (std::string_view line : lines)
+        doc.Append(line);
 }
 
-void AppendVertex(DxfDocument& doc, std::string_view x, std::string_view y) {
-    doc.Append("VERTEX");
-    doc.Append("  8");
-    doc.Append("0");
-    doc.Append(" 10");
-    doc.Append(x);
-    doc.Append(" 20");
-    doc.Append(y);
-    doc.Append("  0");
+enum class Keyword { Other, MoveTo, LineTo };
+
+Keyword KeywordOf(std::string_view text) {
+    if (text == "moveto") return Keyword::MoveTo;
+    if (text == "lineto") return Keyword::LineTo;
+    return Keyword::Other;
 }
+
+struct PathFields {
+    Keyword keyword = Keyword::Other;
+    std::string_view x, y; // as printed, with the blanks that pad them
+};
 
 // Characters first..first+count-1 (1-based), shorter or empty where the line ends.
 std::string_view Columns(std::string_view line, size_t first, size_t count) {
     return first - 1 < line.size() ? line.substr(first - 1, count) : std::string_view();
 }
 
-struct Fields {
-    std::string_view x, y, keyword;
-};
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-// A PathLine in its fixed columns, or one whose coordinate outgrew 11 characters and pushed the later
-// fields right: then the three fields are read by the blanks that separate them.
-Fields SplitPathLine(std::string_view line) {
-    Fields fixed{Columns(line, 1, 11), Columns(line, 13, 11), Columns(line, 25, 6)};
-    if (fixed.keyword == "moveto" || fixed.keyword == "lineto" || line.size() <= 30) return fixed;
-    std::string_view keyword = line.substr(line.size() - 6);
-    if (keyword != "moveto" && keyword != "lineto") return fixed;
-    std::string_view rest = line.substr(0, line.size() - 6);
-    if (rest.empty() || rest.back() != ' ') return fixed;
-    rest.remove_suffix(1);
-    size_t yStart = rest.find_first_not_of(' ', rest.find(' ', rest.find_first_not_of(' ')));
-    if (yStart == std::string_view::npos) return fixed;
-    // The blank before Y's own padding belongs to the separator; Y keeps the rest of its padding.
-    size_t separator = rest.find(' ', rest.find_first_not_of(' '));
-    return Fields{rest.substr(0, separator), rest.substr(separator + 1), keyword};
+// A coordinate as the pen prints it: blanks, an optional minus, digits, a decimal mark, digits.
+bool IsCoordinateField(std::string_view field) {
+    size_t i = field.find_first_not_of(' ');
+    if (i == std::string_view::npos) return false;
+    if (field[i] == '-') ++i;
+    const size_t integerStart = i;
+    while (i < field.size() && IsDigit(field[i]))
+        ++i;
+    if (i == integerStart || i + 1 >= field.size()) return false;
+    ++i; // the decimal mark
+    while (i < field.size() && IsDigit(field[i]))
+        ++i;
+    return i == field.size();
+}
+
+// A coordinate field of at least 11 characters at the start of `text`, ended by one blank.
+bool TakeField(std::string_view& text, std::string_view& field) {
+    const size_t end = text.find(' ', text.find_first_not_of(' '));
+    if (end == std::string_view::npos || end < kFieldWidth || !IsCoordinateField(text.substr(0, end)))
+        return false;
+    field = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+// A PathLine cut at its fixed columns. A coordinate that needed more than 11 characters pushes the later
+// fields to the right; such a line is read by the blanks between its fields instead, so that no vertex
+// of a large drawing goes missing.
+PathFields SplitPathLine(std::string_view line) {
+    PathFields fixed{KeywordOf(Columns(line, 25, 6)), Columns(line, 1, 11), Columns(line, 13, 11)};
+    if (fixed.keyword != Keyword::Other || line.size() <= 30) return fixed;
+    PathFields wide;
+    std::string_view rest = line;
+    if (!TakeField(rest, wide.x) || !TakeField(rest, wide.y)) return fixed;
+    wide.keyword = KeywordOf(rest);
+    return wide;
+}
+
+void AppendVertex(DxfDocument& doc, std::string_view x, std::string_view y) {
+    doc.AppendLines("VERTEX"sv, "  8"sv, "0"sv, " 10"sv, x, " 20"sv, y, "  0"sv);
 }
 
 } // namespace
@@ -70,31 +149,28 @@ void dxfGENClick(ProgramState& s) {
     const TemplateDocument& eps = s.OUTeps;
     DxfDocument& dxf = s.MemoDXF;
     dxf.Clear();
+    dxf.Reserve(2 * eps.Text().size() + 1024, 8 * eps.Count() + 128);
     AppendAll(dxf, kHead);
 
-    size_t start = 0;
-    while (start < eps.Count() && eps.Line(start) != kScalingComment) ++start;
+    size_t first = 0;
+    while (first < eps.Count() && eps.Line(first) != kScalingComment)
+        ++first;
     bool polylineOpen = false;
-    size_t lastFlags = 0;
-    bool anyPolyline = false;
-    for (size_t i = start; i < eps.Count(); ++i) {
-        Fields f = SplitPathLine(eps.Line(i));
-        if (f.keyword == "moveto") {
-            if (polylineOpen) {
-                dxf.Append("SEQEND");
-                dxf.Append("0");
-            }
-            lastFlags = dxf.Count() + kFlagsOffset;
-            anyPolyline = true;
+    size_t lastFlagsLine = 0; // the flags of the last POLYLINE, the only line rewritten afterwards
+    for (size_t i = first; i < eps.Count(); ++i) {
+        const PathFields f = SplitPathLine(eps.Line(i));
+        if (f.keyword == Keyword::MoveTo) {
+            if (polylineOpen) dxf.AppendLines("SEQEND"sv, "0"sv);
+            lastFlagsLine = dxf.Count() + kFlagsOffset;
             AppendAll(dxf, kPolylineHeader);
             polylineOpen = true;
             AppendVertex(dxf, f.x, f.y);
-        } else if (f.keyword == "lineto") {
+        } else if (f.keyword == Keyword::LineTo) {
             AppendVertex(dxf, f.x, f.y);
         }
     }
     AppendAll(dxf, kTail);
-    if (!s.KeepLastPolylineClosed && anyPolyline) dxf.Replace(lastFlags, "  2");
+    if (!s.KeepLastPolylineClosed && polylineOpen) dxf.Replace(lastFlagsLine, kOpenFlags);
 }
 
 } // namespace velmora

@@ -18,8 +18,8 @@ void AppendTitle(TemplateDocument& doc, const ParameterTable& table, int row) {
 void AppendClosingLines(ProgramState& s) {
     TemplateDocument& doc = s.OUTeps;
     doc.Append("%%CreationDate: " + s.host.TodayShortDate());
-    for (const char* line : {"%%EndComments", "%%BeginSetup", "%%EndSetup", "%%BeginProlog", "%%EndProlog", " ",
-                             kScalingComment, "2.834646 2.834646 scale"})
+    for (const char* line : {"%%EndComments", "%%BeginSetup", "%%EndSetup", "%%BeginProlog", "%%EndProlog",
+                             " ", kScalingComment, "2.834646 2.834646 scale"})
         doc.Append(line);
 }
 
@@ -38,7 +38,8 @@ void ClearepsClick(ProgramState& s) {
     doc.Append(std::string("%%Creator: ") + kCreator);
     doc.Append("%%Title: Contour data for Case ArtCAM");
     doc.Append("%%Title: " + s.TemplateName);
-    for (int row = MaterialThickness; row <= TabLengthAllowance; ++row) AppendTitle(doc, s.ParamGrid, row);
+    for (int row = MaterialThickness; row <= TabLengthAllowance; ++row)
+        AppendTitle(doc, s.ParamGrid, row);
     AppendClosingLines(s);
 }
 
@@ -49,7 +50,8 @@ void HeaderSpiralClick(ProgramState& s) {
     doc.Append("%%BoundingBox: -500.00000000 -500.00000000 500.00000000 500.00000000");
     doc.Append("%%Creator: Dorlik");
     doc.Append("%%Title: Arhimed spiral");
-    for (int row = StartRadius; row <= TurnCount; ++row) AppendTitle(doc, s.ArhimedGrid, row);
+    for (int row = StartRadius; row <= TurnCount; ++row)
+        AppendTitle(doc, s.ArhimedGrid, row);
     AppendClosingLines(s);
 }
 

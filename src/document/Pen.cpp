@@ -24,7 +24,11 @@ void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
 
 } // namespace
 
-void pMoveTo(ProgramState& s, double dx, double dy) { WritePathLine(s, dx, dy, "moveto"); }
-void pLineTo(ProgramState& s, double dx, double dy) { WritePathLine(s, dx, dy, "lineto"); }
+void pMoveTo(ProgramState& s, double dx, double dy) {
+    WritePathLine(s, dx, dy, "moveto");
+}
+void pLineTo(ProgramState& s, double dx, double dy) {
+    WritePathLine(s, dx, dy, "lineto");
+}
 
 } // namespace velmora

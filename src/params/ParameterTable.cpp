@@ -10,7 +10,8 @@ ParameterTable::ParameterTable(int colCount, int rowCount)
 void ParameterTable::SetColCount(int count) {
     if (count <= colCount_) return;
     colCount_ = count;
-    for (auto& row : rows_) row.resize(count);
+    for (auto& row : rows_)
+        row.resize(count);
 }
 
 void ParameterTable::SetRowCount(int count) {
@@ -21,6 +22,8 @@ double ParameterTable::Value(int row, char decimalSeparator) const {
     return TextToFloat(Cell(1, row), decimalSeparator);
 }
 
-int ParameterTable::IntegerValue(int row) const { return TextToInt(Cell(1, row)); }
+int ParameterTable::IntegerValue(int row) const {
+    return TextToInt(Cell(1, row));
+}
 
 } // namespace velmora

@@ -22,19 +22,20 @@ struct TableText {
 const char* const kValueHeader = "Значение";
 const char* const kEnglishValueHeader = "Value";
 
-const TableText kParamGrid{"Параметры корпуса",
-                           "Housing options",
-                           {
-                               {"Толщина материала", "Material thickness", "5"},
-                               {"Ширина между стенками", "Inner width", "200"},
-                               {"Высота между дном и крышкой", "Inner height", "100"},
-                               {"Глубина между фасадом и тылом", "Inner depth", "110"},
-                               {"Припуск отверстия на толщину зуба", "Tab thickness allowance", "0.1"},
-                               {"Припуск длины зуба (скругление фрезы)", "Allowance tab length", "0.2"},
-                               {"Припуск каркаса (обычно = толщине материала)", "Frame, usally=H material", "5"},
-                               {"Высота зуба (обычно = толщине материала)", "Tab height, usally=H material", "5"},
-                               {"Диаметр фрезы", "Cutter diameter, мм", "3.175"},
-                           }};
+const TableText kParamGrid{
+    "Параметры корпуса",
+    "Housing options",
+    {
+        {"Толщина материала", "Material thickness", "5"},
+        {"Ширина между стенками", "Inner width", "200"},
+        {"Высота между дном и крышкой", "Inner height", "100"},
+        {"Глубина между фасадом и тылом", "Inner depth", "110"},
+        {"Припуск отверстия на толщину зуба", "Tab thickness allowance", "0.1"},
+        {"Припуск длины зуба (скругление фрезы)", "Allowance tab length", "0.2"},
+        {"Припуск каркаса (обычно = толщине материала)", "Frame, usally=H material", "5"},
+        {"Высота зуба (обычно = толщине материала)", "Tab height, usally=H material", "5"},
+        {"Диаметр фрезы", "Cutter diameter, мм", "3.175"},
+    }};
 
 const TableText kZubPazGrid{"Параметры ",
                             "Housing options",
@@ -47,14 +48,15 @@ const TableText kZubPazGrid{"Параметры ",
                                 {"Диаметр фрезы", "Cutter diameter, мм", "3.175"},
                             }};
 
-const TableText kArhimedGrid{"Параметры ",
-                             "Parametr",
-                             {
-                                 {"Начальный радиус  R, мм", "Start Radius R,мм", "10"},
-                                 {"Шаг вектора, градусы  Fi (1,10,15,30)", "Step vectors, degress Fi(1,10,15,30)", "15"},
-                                 {"Шаг витка St, мм", "Step revolution St", "5"},
-                                 {"Число витков", "Number revolution", "8"},
-                             }};
+const TableText kArhimedGrid{
+    "Параметры ",
+    "Parametr",
+    {
+        {"Начальный радиус  R, мм", "Start Radius R,мм", "10"},
+        {"Шаг вектора, градусы  Fi (1,10,15,30)", "Step vectors, degress Fi(1,10,15,30)", "15"},
+        {"Шаг витка St, мм", "Step revolution St", "5"},
+        {"Число витков", "Number revolution", "8"},
+    }};
 
 const TableText kTransGrid{"Параметры каркаса трансформатора",
                            nullptr,
@@ -94,18 +96,30 @@ void Relabel(ParameterTable& table, const TableText& text) {
     table.SetCell(0, 0, text.englishTitle);
     table.SetCell(1, 0, kEnglishValueHeader);
     int row = 1;
-    for (const RowText& r : text.rows) table.SetCell(0, row++, Utf8ToCp1251(r.english));
+    for (const RowText& r : text.rows)
+        table.SetCell(0, row++, Utf8ToCp1251(r.english));
 }
 
 } // namespace
 
-ParameterTable MakeParamGrid() { return Build(kParamGrid); }
-ParameterTable MakeZubPazGrid() { return Build(kZubPazGrid); }
-ParameterTable MakeArhimedGrid() { return Build(kArhimedGrid); }
-ParameterTable MakeTransGrid() { return Build(kTransGrid); }
-ParameterTable MakeGridScrewL() { return Build(kGridScrewL); }
+ParameterTable MakeParamGrid() {
+    return Build(kParamGrid);
+}
+ParameterTable MakeZubPazGrid() {
+    return Build(kZubPazGrid);
+}
+ParameterTable MakeArhimedGrid() {
+    return Build(kArhimedGrid);
+}
+ParameterTable MakeTransGrid() {
+    return Build(kTransGrid);
+}
+ParameterTable MakeGridScrewL() {
+    return Build(kGridScrewL);
+}
 
-void RelabelTablesInEnglish(ParameterTable& paramGrid, ParameterTable& zubPazGrid, ParameterTable& arhimedGrid) {
+void RelabelTablesInEnglish(ParameterTable& paramGrid, ParameterTable& zubPazGrid,
+                            ParameterTable& arhimedGrid) {
     Relabel(paramGrid, kParamGrid);
     Relabel(zubPazGrid, kZubPazGrid);
     Relabel(arhimedGrid, kArhimedGrid);

@@ -7,20 +7,38 @@
 namespace velmora {
 namespace {
 
+// Skips one UTF-8 sequence, or the one byte that starts no valid sequence.
+void SkipUtf8Character(char*& in, size_t& left) {
+    size_t n = 1;
+    if (static_cast<unsigned char>(*in) >= 0xC0) {
+        while (n < left && n < 4 && (static_cast<unsigned char>(in[n]) & 0xC0) == 0x80)
+            ++n;
+    }
+    in += n;
+    left -= n;
+}
+
+void SkipByte(char*& in, size_t& left) {
+    ++in;
+    --left;
+}
+
 class Converter {
 public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+    using Skip = void (*)(char*&, size_t&);
+
+    Converter(const char* to, const char* from, size_t maxBytesPerChar, Skip skip)
+        : handle_(iconv_open(to, from)), maxBytesPerChar_(maxBytesPerChar), skip_(skip) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert");
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts the whole text; an input sequence the target cannot hold (or a malformed one) is
-    // replaced by '?' and skipped.
-    std::string Convert(std::string_view text, size_t maxBytesPerChar) {
+    // Converts the whole text; a character the target cannot hold, or a malformed sequence, becomes '?'.
+    std::string Convert(std::string_view text) {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        std::string out(text.size() * maxBytesPerChar + 4, '\0');
+        std::string out(text.size() * maxBytesPerChar_, '\0');
         char* in = const_cast<char*>(text.data());
         size_t inLeft = text.size();
         char* dest = out.data();
@@ -30,37 +48,28 @@ public:
             if (errno != EILSEQ && errno != EINVAL) break;
             *dest++ = '?';
             --destLeft;
-            SkipOneCharacter(in, inLeft);
+            skip_(in, inLeft);
         }
         out.resize(out.size() - destLeft);
         return out;
     }
 
 private:
-    // Skips one UTF-8 sequence (or one byte of anything else).
-    static void SkipOneCharacter(char*& in, size_t& left) {
-        size_t n = 1;
-        unsigned char lead = static_cast<unsigned char>(*in);
-        if (lead >= 0xC0) {
-            while (n < left && n < 4 && (static_cast<unsigned char>(in[n]) & 0xC0) == 0x80) ++n;
-        }
-        in += n;
-        left -= n;
-    }
-
     iconv_t handle_;
+    size_t maxBytesPerChar_;
+    Skip skip_;
 };
 
 } // namespace
 
 std::string Utf8ToCp1251(std::string_view utf8) {
-    thread_local Converter converter("CP1251", "UTF-8");
-    return converter.Convert(utf8, 1);
+    thread_local Converter converter("CP1251", "UTF-8", 1, SkipUtf8Character);
+    return converter.Convert(utf8);
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
-    thread_local Converter converter("UTF-8", "CP1251");
-    return converter.Convert(cp1251, 3);
+    thread_local Converter converter("UTF-8", "CP1251", 3, SkipByte);
+    return converter.Convert(cp1251);
 }
 
 } // namespace velmora

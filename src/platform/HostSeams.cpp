@@ -31,6 +31,8 @@ std::string ExecutableFolder() {
 
 } // namespace
 
-HostSeams SystemHostSeams() { return HostSeams{LocalShortDate, ExecutableFolder}; }
+HostSeams SystemHostSeams() {
+    return HostSeams{LocalShortDate, ExecutableFolder};
+}
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,26 @@ public:
         text_ += "\r\n";
         starts_.push_back(text_.size());
     }
+    // Appends several lines in one piece (what the DXF conversion writes per vertex); inline, so that the
+    // lengths of literal lines are known where it is called.
+    template <typename... Texts> void AppendLines(const Texts&... lines) {
+        const size_t length = (0 + ... + (std::string_view(lines).size() + 2));
+        size_t end = text_.size();
+        text_.resize(end + length);
+        char* p = text_.data() + end;
+        auto put = [&](std::string_view line) {
+            std::memcpy(p, line.data(), line.size());
+            p += line.size();
+            *p++ = '\r';
+            *p++ = '\n';
+            end += line.size() + 2;
+            starts_.push_back(end);
+        };
+        (put(lines), ...);
+    }
     void Replace(size_t index, std::string_view line);
+    // Room for about this much text and these many lines, so that a large document grows without copying.
+    void Reserve(size_t bytes, size_t lines);
 
     size_t Count() const { return starts_.size() - 1; }
     std::string_view Line(size_t index) const {

@@ -12,12 +12,18 @@
 namespace velmora {
 namespace {
 
-bool IsBlank(char c) { return c == ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -53,7 +59,8 @@ bool NormaliseDecimal(std::string_view text, char separator, std::string& out) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
         size_t exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) out += text[i];
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits)
+            out += text[i];
         if (exponentDigits == 0) return false;
     }
     return i == text.size();
@@ -81,12 +88,17 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
 
 int TextToInt(std::string_view text) {
     std::string_view body = TrimBlanks(text);
-    if (!body.empty() && body.front() == '+') body.remove_prefix(1);
-    if (body.empty() || body.front() == '+') Fail(text, "integer");
-    int value = 0;
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (ec != std::errc() || end != body.data() + body.size()) Fail(text, "integer");
-    return value;
+    const bool negative = !body.empty() && body.front() == '-';
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+    if (body.empty() || !IsDigit(body.front())) Fail(text, "integer");
+    // Read the magnitude as unsigned so that the most negative int converts too.
+    unsigned long long magnitude = 0;
+    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), magnitude);
+    const unsigned long long limit = negative
+                                         ? 1ull + std::numeric_limits<int>::max()
+                                         : static_cast<unsigned long long>(std::numeric_limits<int>::max());
+    if (ec != std::errc() || end != body.data() + body.size() || magnitude > limit) Fail(text, "integer");
+    return negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
 }
 
 } // namespace velmora

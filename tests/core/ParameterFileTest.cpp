@@ -1,0 +1,127 @@
+#include "params/ParameterFile.h"
+#include "ScratchFolder.h"
+#include "params/Tables.h"
+#include "platform/PlatformError.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+using Grid = std::vector<std::vector<std::string>>; // rows of cells
+
+Grid CellsOf(const ParameterTable& table) {
+    Grid grid(table.RowCount());
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int col = 0; col < table.ColCount(); ++col)
+            grid[row].push_back(table.Cell(col, row));
+    return grid;
+}
+
+// A small table: header, two rows.
+ParameterTable SmallTable() {
+    ParameterTable table(2, 3);
+    const Grid cells{{"h", "v"}, {"a", "1"}, {"b", "2"}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col)
+            table.SetCell(col, row, cells[row][col]);
+    return table;
+}
+
+TEST(ParameterFile, SavesEveryCellTabEndedAndEveryRowCrLfEnded) {
+    ScratchFolder folder;
+    ParameterTable table = SmallTable();
+    table.SetCell(1, 2, "");
+    SaveCellsToFile(table, folder / "t.txt");
+    EXPECT_EQ(ReadBytes(folder / "t.txt"), "h\tv\t\r\na\t1\t\r\nb\t\t\r\n");
+
+    SaveCellsToFile(MakeParamGrid(), folder / "ParamGrid.txt");
+    const std::string text = ReadBytes(folder / "ParamGrid.txt");
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              "\xcf\xe0\xf0\xe0\xec\xe5\xf2\xf0\xfb \xea\xee\xf0\xef\xf3\xf1\xe0\t"
+              "\xc7\xed\xe0\xf7\xe5\xed\xe8\xe5\t\r\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+    EXPECT_TRUE(text.ends_with("3.175\t\r\n"));
+}
+
+TEST(ParameterFile, LoadsWhatItSaved) {
+    ScratchFolder folder;
+    ParameterTable table = MakeParamGrid();
+    table.SetCell(1, InnerWidth, "");
+    table.SetCell(1, TabThicknessAllowance, "0,1");
+    table.SetCell(0, MaterialThickness, "x y  z ");
+    SaveCellsToFile(table, folder / "p.txt");
+    ParameterTable loaded = MakeParamGrid();
+    LoadCellsFromFile(loaded, folder / "p.txt");
+    EXPECT_EQ(CellsOf(loaded), CellsOf(table));
+}
+
+struct LoadCase {
+    const char* name;
+    std::string file;
+    Grid expected;
+};
+
+TEST(ParameterFile, LoadsLineByLineAndFieldByField) {
+    const LoadCase cases[] = {
+        {"empty file", "", {{"h", "v"}, {"a", "1"}, {"b", "2"}}},
+        {"first line only", "H\tV\t\r\n", {{"H", "V"}, {"a", "1"}, {"b", "2"}}},
+        {"no line end at the end", "H\tV", {{"H", "V"}, {"a", "1"}, {"b", "2"}}},
+        {"one field, no TAB", "H\r\nA", {{"H", "v"}, {"A", "1"}, {"b", "2"}}},
+        {"one field, one TAB", "H\t\r\nA\t\r\n", {{"H", "v"}, {"A", "1"}, {"b", "2"}}},
+        {"label TAB TAB empties the value", "h\tv\t\r\nA\t\t\r\n", {{"h", "v"}, {"A", ""}, {"b", "2"}}},
+        {"leading TAB empties the label", "\tV\r\n", {{"", "V"}, {"a", "1"}, {"b", "2"}}},
+        {"empty line sets nothing", "\r\n\r\nB\t3\t\r\n", {{"h", "v"}, {"a", "1"}, {"B", "3"}}},
+        {"LF alone", "H\tV\na\tX\nB", {{"H", "V"}, {"a", "X"}, {"B", "2"}}},
+        {"CR alone", "H\tV\ra\tX\rB", {{"H", "V"}, {"a", "X"}, {"B", "2"}}},
+        {"CR LF, CR, LF mixed", "H\r\nA\rB\n", {{"H", "v"}, {"A", "1"}, {"B", "2"}}},
+        {"LF CR is two line ends", "H\n\rA", {{"H", "v"}, {"a", "1"}, {"A", "2"}}},
+        {"a NUL ends the text", std::string("H\tV\r\nA\0\r\nB\t9", 13), {{"H", "V"}, {"A", "1"}, {"b", "2"}}},
+        {"an extra line adds a row",
+         "h\tv\na\t1\nb\t2\nc\t3\n",
+         {{"h", "v"}, {"a", "1"}, {"b", "2"}, {"c", "3"}}},
+        {"an extra empty line adds an empty row",
+         "h\na\nb\n\n",
+         {{"h", "v"}, {"a", "1"}, {"b", "2"}, {"", ""}}},
+        {"a third field adds a column", "h\tv\tw\t\r\n", {{"h", "v", "w"}, {"a", "1", ""}, {"b", "2", ""}}},
+        {"blanks are kept", " h \t v \r\n", {{" h ", " v "}, {"a", "1"}, {"b", "2"}}},
+    };
+    ScratchFolder folder;
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / "t.txt", c.file);
+        ParameterTable table = SmallTable();
+        LoadCellsFromFile(table, folder / "t.txt");
+        EXPECT_EQ(CellsOf(table), c.expected);
+    }
+}
+
+TEST(ParameterFile, GrownRowsAndColumnsAreSavedBack) {
+    ScratchFolder folder;
+    WriteBytes(folder / "t.txt", "h\tv\r\na\t1\r\nb\t2\tz\r\nc\r\n");
+    ParameterTable table = SmallTable();
+    LoadCellsFromFile(table, folder / "t.txt");
+    SaveCellsToFile(table, folder / "t.txt");
+    EXPECT_EQ(ReadBytes(folder / "t.txt"), "h\tv\t\t\r\na\t1\t\t\r\nb\t2\tz\t\r\nc\t\t\t\r\n");
+}
+
+TEST(ParameterFile, AMissingFileFailsWithThePlatformText) {
+    ScratchFolder folder;
+    ParameterTable table = SmallTable();
+    try {
+        LoadCellsFromFile(table, folder / "none.txt");
+        FAIL();
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open file \"" + (folder / "none.txt") + "\". No such file or directory");
+    }
+    EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,171 @@
+#include "params/StartAndClose.h"
+#include "ScratchFolder.h"
+#include "TestState.h"
+#include "params/ParameterFile.h"
+#include "platform/PlatformError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using testing::InsideFolder;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+// A file that exists but cannot be opened for reading, also by root: a socket.
+void MakeUnreadableFile(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+class StartAndClose : public ::testing::Test {
+protected:
+    ScratchFolder current, program;
+    InsideFolder inside{current.path()};
+    testing::TestState t;
+    int switches = 0;
+
+    void SetUp() override {
+        t.s.host.ProgramFolder = [this] { return program.path().string(); };
+        t.s.RestartPending = true;
+    }
+    void Start() {
+        FormCreate(t.s, [this] {
+            ++switches;
+            // The language test runs after the enclosure and test-piece files and before the transformer's.
+            EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+        });
+    }
+    std::string StartError() {
+        try {
+            Start();
+        } catch (const PlatformError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(StartAndClose, WithoutFilesTheTablesKeepTheirDefaults) {
+    Start();
+    EXPECT_FALSE(t.s.RestartPending);
+    EXPECT_EQ(switches, 0);
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "200");
+    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+}
+
+TEST_F(StartAndClose, LoadsTheThreeFilesFromTheCurrentFolder) {
+    WriteBytes("ParamGrid.txt", "\r\n\r\nW\t250\t\r\n");
+    WriteBytes("ParamZub.txt", "\r\n\r\n\t30\t\r\n");
+    WriteBytes("TransGrid.txt", "\r\n\r\n\t31\t\r\n");
+    WriteBytes("GridScrewL.txt", "\r\n\tx\r\n");
+    WriteBytes(program / "ParamGrid.txt", "\r\n\r\n\t999\t\r\n"); // the program's folder is not read
+    Start();
+    EXPECT_EQ(t.s.ParamGrid.Cell(0, InnerWidth), "W");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250");
+    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, TabLength), "30");
+    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "31");
+    EXPECT_EQ(t.s.GridScrewL.Cell(1, NutDistance), "10");
+    EXPECT_EQ(switches, 0);
+}
+
+TEST_F(StartAndClose, SwitchesToEnglishOnlyForValueExactly) {
+    const std::pair<const char*, int> cases[] = {
+        {"Value", 1}, {"value", 0}, {"Value ", 0}, {" Value", 0}, {"VALUE", 0}};
+    for (const auto& [header, expected] : cases) {
+        SCOPED_TRACE(header);
+        switches = 0;
+        WriteBytes("ParamGrid.txt", std::string("Housing options\t") + header + "\t\r\n");
+        Start();
+        EXPECT_EQ(switches, expected);
+    }
+}
+
+TEST_F(StartAndClose, AnUnreadableFileStopsTheStart) {
+    MakeUnreadableFile("ParamZub.txt");
+    WriteBytes("TransGrid.txt", "\r\n\r\n\t31\t\r\n");
+    WriteBytes("ParamGrid.txt", "x\tValue\t\r\n\r\n\t250\t\r\n");
+    EXPECT_EQ(StartError(),
+              "Cannot open file \"" + (current / "ParamZub.txt") + "\". No such device or address");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250"); // loaded before: kept
+    EXPECT_EQ(switches, 0);                              // the language test is skipped
+    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+    EXPECT_FALSE(t.s.RestartPending);
+}
+
+TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
+    std::filesystem::create_directory("ParamGrid.txt");
+    EXPECT_EQ(StartError(), "no error");
+}
+
+TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
+    t.s.RestartPending = false;
+    t.s.ParamGrid.SetCell(1, InnerWidth, "0,1");
+    t.s.ParamGrid.SetRowCount(11);
+    t.s.ParamGrid.SetCell(0, 10, "extra");
+    FormClose(t.s);
+    EXPECT_FALSE(std::filesystem::exists("ParamGrid.txt"));
+    const std::string paramGrid = ReadBytes(program / "ParamGrid.txt");
+    EXPECT_NE(paramGrid.find("\t0,1\t\r\n"), std::string::npos);
+    EXPECT_TRUE(paramGrid.ends_with("\r\nextra\t\t\r\n"));
+    EXPECT_EQ(ReadBytes(program / "ParamZub.txt").substr(0, 11), "\xcf\xe0\xf0\xe0\xec\xe5\xf2\xf0\xfb \t");
+    EXPECT_TRUE(ReadBytes(program / "TransGrid.txt").ends_with("\t0.1\t\r\n"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.path()), {}), 3);
+}
+
+TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
+    t.s.RestartPending = false;
+    RelabelTablesInEnglish(t.s.ParamGrid, t.s.ZubPazGrid, t.s.ArhimedGrid);
+    t.s.TransGrid.SetCell(1, CoreWidth, "");
+    t.s.ZubPazGrid.SetColCount(3);
+    FormClose(t.s);
+
+    testing::TestState next;
+    InsideFolder fromProgramFolder(program.path());
+    bool switched = false;
+    FormCreate(next.s, [&] { switched = true; });
+    EXPECT_TRUE(switched);
+    EXPECT_EQ(next.s.ParamGrid.Cell(0, InnerWidth), "Inner width");
+    EXPECT_EQ(next.s.TransGrid.Cell(1, CoreWidth), "");
+    EXPECT_EQ(next.s.ZubPazGrid.ColCount(), 3);
+}
+
+TEST_F(StartAndClose, AfterTheRussianSwitchClosingSavesNothing) {
+    t.s.RestartPending = true;
+    FormClose(t.s);
+    EXPECT_TRUE(std::filesystem::is_empty(program.path()));
+}
+
+TEST_F(StartAndClose, AFailedSaveLeavesTheLaterTablesUnsavedUntilTheNextClose) {
+    t.s.RestartPending = false;
+    std::filesystem::create_directory(program / "ParamZub.txt");
+    try {
+        FormClose(t.s);
+        FAIL();
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + (program / "ParamZub.txt") + "\". Is a directory");
+    }
+    EXPECT_TRUE(std::filesystem::exists(program / "ParamGrid.txt"));
+    EXPECT_FALSE(std::filesystem::exists(program / "TransGrid.txt"));
+
+    std::filesystem::remove(program / "ParamZub.txt");
+    FormClose(t.s);
+    EXPECT_TRUE(std::filesystem::is_regular_file(program / "ParamZub.txt"));
+    EXPECT_TRUE(std::filesystem::exists(program / "TransGrid.txt"));
+}
+
+} // namespace
+} // namespace velmora
