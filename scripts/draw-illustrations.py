@@ -97,15 +97,13 @@ def slot(path, notched):
     x0, y0, x1, y1 = 50, 60, 190, 120
     d.rectangle([20, 40, 220, 190], outline=(180, 180, 180))
     if notched:
-        d.rectangle([x0, y0, x1, y1], outline=PART, width=2)
-        for cx, cy in [(x0, y0), (x1, y0), (x0, y1), (x1, y1)]:
-            nx = -8 if cx == x0 else 0
-            ny = -5 if cy == y0 else 0
-            d.rectangle([cx + nx, cy + ny, cx + nx + 8, cy + ny + 5], outline=PART, width=2, fill=PAPER)
-        d.rectangle([x0 + 1, y0 + 1, x1 - 1, y1 - 1], fill=PAPER)
-        d.rectangle([x0, y0, x1, y1], outline=PART, width=2)
-        text(d, (120, 160), "d", 12, DIM)
-        dimension(d, (x1, y1 + 18), (x1 + 8, y1 + 18), "", (0, 0))
+        # relief notches at the four corners, cut into the material beyond the long sides
+        n, depth = 16, 8
+        d.line([(x0, y0), (x0, y0 - depth), (x0 + n, y0 - depth), (x0 + n, y0), (x1 - n, y0),
+                (x1 - n, y0 - depth), (x1, y0 - depth), (x1, y1 + depth), (x1 - n, y1 + depth), (x1 - n, y1),
+                (x0 + n, y1), (x0 + n, y1 + depth), (x0, y1 + depth), (x0, y0)], fill=PART, width=2)
+        dimension(d, (x1 - n, y0 - depth - 10), (x1, y0 - depth - 10), "d", (0, -9))
+        text(d, (120, 160), "d = диаметр фрезы", 12, DIM)
     else:
         d.rounded_rectangle([x0, y0, x1, y1], radius=12, outline=PART, width=2)
         text(d, (120, 160), "R = d / 2", 12, DIM)
@@ -236,8 +234,9 @@ def transformer(path, variant):
         for yy in (50, 110):
             d.rectangle([fx + 130, yy + 10, fx + 140, yy + 30], outline=PART, width=2)
             d.rectangle([fx + 260, yy + 10, fx + 270, yy + 30], outline=PART, width=2)
-    dimension(d, (fx, 190), (fx + 10, 190), "", (0, 0))
-    text(d, (fx + 30, 190), "δ", 14, DIM)
+    d.line([(fx, 195), (fx + 40, 195)], fill=PART, width=2)
+    d.line([(fx, 203), (fx + 40, 203)], fill=PART, width=2)
+    text(d, (fx + 50, 199), "δ - толщина материала", 12, DIM, anchor="lm")
     text(d, (fx + 130, 240), "1 - щёчка, 2 и 3 - стенки каркаса", 12)
     img.save(path, "JPEG", quality=92, progressive=False)
 

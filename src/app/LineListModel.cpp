@@ -17,9 +17,15 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
 }
 
 void LineListModel::Refresh() {
-    beginResetModel();
-    shownLines_ = static_cast<int>(document_.Count());
-    endResetModel();
+    // Same number of lines: repaint what is visible and keep the user's place in the text.
+    int lines = static_cast<int>(document_.Count());
+    if (lines != shownLines_) {
+        beginResetModel();
+        shownLines_ = lines;
+        endResetModel();
+    } else if (lines > 0) {
+        emit dataChanged(index(0), index(lines - 1));
+    }
 }
 
 } // namespace velmora
