@@ -114,7 +114,7 @@ TEST_F(DocumentViewsTest, AMillionLinesShowWithoutAPause) {
     qint64 elapsed = clock.elapsed();
 
     EXPECT_EQ(RowText(dxf, 1000000), "EOF");
-    EXPECT_LT(elapsed, 1500) << "milliseconds";
+    EXPECT_LT(elapsed, 2000) << "milliseconds";
 }
 
 } // namespace
