@@ -3,12 +3,11 @@
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "templates/ExtAngleEdge.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-using Edge = void (*)(ProgramState&, double, double);
 
 // Sums are formed in extended precision and rounded once, when they are handed on.
 double Stored(long double value) {
@@ -35,19 +34,21 @@ void SetPenAt(ProgramState& s, long double x, long double y) {
     SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
 }
 
-// ExtAngle is read as each such edge is drawn.
-void NotchedIfTicked(ProgramState& s, Edge notched, double dx, double dy) {
-    (s.options.ExtAngle ? notched : pLineTo)(s, dx, dy);
-}
+// Long sides of slots traced clockwise and counter-clockwise, and the ear edges ending at or starting from
+// an inside corner: the notches fall into the material.
+constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+constexpr EdgeOperation EdgeToInsideCorner = ExtAngleEdge<pLineTo_Ext>;
+constexpr EdgeOperation EdgeFromInsideCorner = ExtAngleEdge<pExt_LineTo>;
 
 // A slot from its corner: across, along one long side, back across, back along. The long sides' notches
 // fall into the material around the slot: left of travel when traced clockwise, right otherwise.
 void Slot(ProgramState& s, bool clockwise, double acrossX, double acrossY, double alongX, double alongY) {
-    const Edge longSide = clockwise ? pExt_LineTo_Ext : pOutExt_LineTo_Ext;
+    const EdgeOperation longSide = clockwise ? CwSlotSide : CcwSlotSide;
     pLineTo(s, acrossX, acrossY);
-    NotchedIfTicked(s, longSide, alongX, alongY);
+    longSide(s, alongX, alongY);
     pLineTo(s, -acrossX, -acrossY);
-    NotchedIfTicked(s, longSide, -alongX, -alongY);
+    longSide(s, -alongX, -alongY);
 }
 
 // Four slots for the bottom tabs of the front panel (y = 0, outwards -y) or the rear panel (y = D, +y).
@@ -74,17 +75,17 @@ void Outline(ProgramState& s, const BottomSizes& z) {
     SetPenAt(s, 0, 0);
     pMoveTo(s, 0, -margin);
     pLineTo(s, z.W, 0);
-    NotchedIfTicked(s, pLineTo_Ext, 0, toEar);
+    EdgeToInsideCorner(s, 0, toEar);
     pLineTo(s, margin, 0);
     pLineTo(s, 0, ear);
     pLineTo(s, -margin, 0);
-    NotchedIfTicked(s, pExt_LineTo, 0, toEar);
+    EdgeFromInsideCorner(s, 0, toEar);
     pLineTo(s, -z.W, 0);
-    NotchedIfTicked(s, pLineTo_Ext, 0, -toEar);
+    EdgeToInsideCorner(s, 0, -toEar);
     pLineTo(s, -margin, 0);
     pLineTo(s, 0, -ear);
     pLineTo(s, margin, 0);
-    NotchedIfTicked(s, pExt_LineTo, 0, -toEar);
+    EdgeFromInsideCorner(s, 0, -toEar);
 }
 
 struct SupportSlot {

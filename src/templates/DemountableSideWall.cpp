@@ -3,13 +3,12 @@
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-using Edge = void (*)(ProgramState&, double, double);
 
 // Sums are formed in extended precision and rounded once, when they are handed on.
 double Stored(long double value) {
@@ -37,19 +36,13 @@ void SetPenAt(ProgramState& s, long double x, long double y) {
     SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
 }
 
-// ExtAngle is read as each such edge is drawn.
-void NotchedIfTicked(ProgramState& s, Edge notched, double dx, double dy) {
-    (s.options.ExtAngle ? notched : pLineTo)(s, dx, dy);
-}
-
-// The long sides of the slots: notches left of travel on a clockwise trace, right of it on a
-// counter-clockwise one, so that they fall into the material around the slot.
-void Xo(ProgramState& s, double dx, double dy) {
-    NotchedIfTicked(s, pOutExt_LineTo_Ext, dx, dy);
-}
-void Xe(ProgramState& s, double dx, double dy) {
-    NotchedIfTicked(s, pExt_LineTo_Ext, dx, dy);
-}
+// Long sides of slots traced counter-clockwise and clockwise, the lid edge up to its first tab, between two
+// tabs and on from its last: the notches fall into the material.
+constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
+constexpr EdgeOperation GapBetweenTabs = ExtAngleEdge<pExt_LineTo_Ext>;
+constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
 
 // Two slots for the tabs on a side edge of the front panel (y = 0, outwards -y, counter-clockwise) or of
 // the rear panel (y = D, outwards +y, clockwise); each ends at its starting corner.
@@ -57,7 +50,7 @@ void SlotRow(ProgramState& s, const SideSizes& z, bool rear) {
     const long double depth = z.t + static_cast<long double>(z.a);
     const double across = Stored(rear ? depth : -depth);
     const double length = Stored(z.H / 4.0L + 2.0L * z.b);
-    const Edge longSide = rear ? Xe : Xo;
+    const EdgeOperation longSide = rear ? CwSlotSide : CcwSlotSide;
     SetPenAt(s, 0, rear ? z.D : 0);
     pMoveTo(s, Stored(z.H / 8.0L - z.b), 0);
     for (int slot = 1; slot <= 2; ++slot) {
@@ -99,14 +92,14 @@ void LidEdge(ProgramState& s, const SideSizes& z) {
     const bool oneTab = s.options.CheckBoxOneZub;
     const double tab = Stored(-(oneTab ? 5.0L * z.D / 6.0L : z.D / 6.0L));
     const int tabs = oneTab ? 1 : 3;
-    NotchedIfTicked(s, pLineTo_Ext, 0, end);
+    EdgeBeforeTabs(s, 0, end);
     for (int i = 1; i <= tabs; ++i) {
-        if (i > 1) Xe(s, 0, tab);
+        if (i > 1) GapBetweenTabs(s, 0, tab);
         pLineTo(s, -z.T, 0);
         pLineTo(s, 0, tab);
         pLineTo(s, z.T, 0);
     }
-    NotchedIfTicked(s, pExt_LineTo, 0, end);
+    EdgeAfterTabs(s, 0, end);
 }
 
 // The slot the bottom's ear passes through, counter-clockwise, with the bottom-support tabs standing T
@@ -116,7 +109,7 @@ void SupportSlot(ProgramState& s, const SideSizes& z) {
     SetPenAt(s, 0, 0);
     pMoveTo(s, Stored(z.H - static_cast<long double>(z.T)), Stored(2.0L * z.t - z.b));
     pLineTo(s, Stored(static_cast<long double>(z.a) + z.t + z.T), 0);
-    Xo(s, 0, endPart);
+    CcwSlotSide(s, 0, endPart);
     if (s.options.CheckBoxOneZub) {
         pLineTo(s, -z.T, 0);
         pLineTo(s, 0, Stored(3.0L * z.D / 4.0L - 4.0L * z.t));
@@ -126,14 +119,14 @@ void SupportSlot(ProgramState& s, const SideSizes& z) {
         pLineTo(s, -z.T, 0);
         pLineTo(s, 0, tab);
         pLineTo(s, z.T, 0);
-        Xo(s, 0, Stored(z.D / 4.0L));
+        CcwSlotSide(s, 0, Stored(z.D / 4.0L));
         pLineTo(s, -z.T, 0);
         pLineTo(s, 0, tab);
         pLineTo(s, z.T, 0);
     }
-    Xo(s, 0, endPart);
+    CcwSlotSide(s, 0, endPart);
     pLineTo(s, Stored(-(static_cast<long double>(z.t) + z.T + z.a)), 0);
-    Xo(s, 0, Stored(-(z.D - 4.0L * z.t + 2.0L * z.b)));
+    CcwSlotSide(s, 0, Stored(-(z.D - 4.0L * z.t + 2.0L * z.b)));
 }
 
 // The hole for the bottom-support jumper, centred on (H, D/2), counter-clockwise.

@@ -1,5 +1,6 @@
 #pragma once
 #include "document/Pen.h"
+#include "joints/ReliefNotchEdges.h"
 #include "state/ProgramState.h"
 
 namespace velmora {
@@ -14,5 +15,9 @@ template <EdgeOperation notched> void ExtAngleEdge(ProgramState& s, double dx, d
     else
         pLineTo(s, dx, dy);
 }
+
+// The long sides of slots traced counter-clockwise and clockwise: the notches fall into the material.
+constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
 
 } // namespace velmora

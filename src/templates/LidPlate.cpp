@@ -4,12 +4,11 @@
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
+#include "templates/ExtAngleEdge.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-using Edge = void (*)(ProgramState&, double, double);
 
 // Every sum is formed in extended precision and rounded once, when it is handed on.
 double Stored(long double value) {
@@ -39,17 +38,16 @@ void SetPenAt(ProgramState& s, double x, double y) {
 
 // The long sides of a slot carry relief notches in the material around it: on the left of travel for a
 // slot traced clockwise, on the right for one traced counter-clockwise.
-Edge LongSide(const ProgramState& s, bool clockwise) {
-    if (!s.options.ExtAngle) return pLineTo;
-    return clockwise ? pExt_LineTo_Ext : pOutExt_LineTo_Ext;
-}
+constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
 
 // A slot from its corner: across the slot, along one long side, back across, back along.
-void Slot(ProgramState& s, bool clockwise, double acrossX, double acrossY, double alongX, double alongY) {
+void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
+          double alongY) {
     pLineTo(s, acrossX, acrossY);
-    LongSide(s, clockwise)(s, alongX, alongY);
+    longSide(s, alongX, alongY);
     pLineTo(s, -acrossX, -acrossY);
-    LongSide(s, clockwise)(s, -alongX, -alongY);
+    longSide(s, -alongX, -alongY);
 }
 
 // The hole over the neighbour's captive nut, then on to the next slot's corner. The hole leaves the pen
@@ -70,7 +68,7 @@ void SlotRow(ProgramState& s, const LidSizes& z, bool rear) {
     SetPenAt(s, 0, rear ? z.D : 0);
     pMoveTo(s, Stored(z.W / 16.0L - z.b), 0);
     for (int slot = 1; slot <= 4; ++slot) {
-        Slot(s, rear, 0, Stored(across), length, 0);
+        Slot(s, rear ? CwSlotSide : CcwSlotSide, 0, Stored(across), length, 0);
         if (slot < 4 && s.options.ScrewCheck)
             HoleThenNextCorner(s, Stored(3.0L * z.W / 16.0L + z.b), Stored(across / 2), z.W / 16.0L - z.b, 0);
         else
@@ -87,7 +85,7 @@ void SlotColumn(ProgramState& s, const LidSizes& z, bool right) {
     SetPenAt(s, right ? z.W : 0, 0);
     pMoveTo(s, 0, Stored(z.D / 12.0L - z.b));
     for (int slot = 1; slot <= 3; ++slot) {
-        Slot(s, !right, Stored(across), 0, 0, length);
+        Slot(s, right ? CcwSlotSide : CwSlotSide, Stored(across), 0, 0, length);
         if (slot < 3 && s.options.ScrewCheck)
             HoleThenNextCorner(s, Stored(across / 2), Stored(z.D / 4.0L + z.b), -across / 2, z.D / 3.0L);
         else
@@ -102,12 +100,12 @@ void LongColumnSlots(ProgramState& s, const LidSizes& z) {
     const double start = Stored(z.D / 12.0L - z.b);
     SetPenAt(s, 0, 0);
     pMoveTo(s, 0, start);
-    Slot(s, true, -across, 0, 0, length);
+    Slot(s, CwSlotSide, -across, 0, 0, length);
     SetPenAt(s, z.W, 0);
     pMoveTo(s, 0, start);
-    LongSide(s, true)(s, 0, length);
+    CwSlotSide(s, 0, length);
     pLineTo(s, across, 0);
-    LongSide(s, true)(s, 0, -length);
+    CwSlotSide(s, 0, -length);
     pLineTo(s, -across, 0);
 }
 

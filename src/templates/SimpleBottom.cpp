@@ -2,7 +2,6 @@
 
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
-#include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/TemplateSave.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 // Terms are summed in extended precision and rounded once, where the value is stored.
 using LD = long double;
-
-// Long sides of slots traced counter-clockwise and clockwise: the notches fall into the material.
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
 
 struct PlateSizes {
     double t, W, D, a, b;
@@ -39,9 +34,9 @@ void SlotRow(ProgramState& s, const PlateSizes& p, double depth, EdgeOperation s
 void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
     const double k = s.FrameAllowance;
     const double c = chamfered ? s.CutterDiameter : 0;
-    const double wo = double(LD(p.W) + 2 * LD(p.t) + 2 * LD(k));
-    const double do_ = double(LD(p.D) + 2 * LD(p.t) + 2 * LD(k));
-    const double across = double(LD(wo) - 2 * LD(c)), up = double(LD(do_) - 2 * LD(c));
+    // Wo - 2d and Do - 2d are each one sum: the outer sizes are never rounded on their own.
+    const double across = double(LD(p.W) + 2 * LD(p.t) + 2 * LD(k) - 2 * LD(c));
+    const double up = double(LD(p.D) + 2 * LD(p.t) + 2 * LD(k) - 2 * LD(c));
     auto corner = [&](double dx, double dy) {
         if (chamfered) pLineTo(s, dx, dy);
     };

@@ -15,10 +15,7 @@ namespace {
 // Terms are summed in extended precision and rounded once, where the value is stored.
 using LD = long double;
 
-// Long sides of slots traced counter-clockwise and clockwise, and the long edge to its first tab and on from
-// its last: the notches fall into the material.
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+// The long edge to its first tab and on from its last: the notches fall into the material.
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
 

@@ -90,6 +90,7 @@ std::vector<std::string> DefaultOneSlotPlate() {
 
 TEST(DemountableBottom, DefaultCellsAndOptionsDrawSlotRowsEarsTwoSupportSlotsAndJumperNotches) {
     testing::TestState t;
+    t.s.DecimalSeparator = ','; // the plate sets the decimal point itself before it reads a cell
     const auto lines = DrawBottom(t);
     ASSERT_EQ(lines.size(), 86u);
     EXPECT_EQ(lines, DefaultTwoSlotPlate(true));
@@ -199,12 +200,17 @@ TEST(DemountableBottom, HeightAndTabProtrusionDoNotShapeThePlate) {
 }
 
 TEST(DemountableBottom, CellThatIsNoNumberStopsBeforeAnyLine) {
-    for (const int row : {MaterialThickness, InnerWidth, InnerDepth, TabThicknessAllowance,
-                          TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow}) {
+    const int readOrder[] = {MaterialThickness,  InnerWidth,        InnerDepth,       TabThicknessAllowance,
+                             TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow};
+    for (size_t i = 0; i < std::size(readOrder); ++i) {
+        const int row = readOrder[i];
         testing::TestState t;
         t.s.OUTeps.Append("earlier panel");
         t.s.FrameAllowance = 77;
         t.s.CutterDiameter = 88;
+        // The cells read after it fail too: the first one read is the one reported.
+        for (size_t later = i + 1; later < std::size(readOrder); ++later)
+            t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "1,5");
         try {
             BoxDownClick(t.s);

@@ -257,6 +257,24 @@ TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
     }
 }
 
+// Of several sizes that are no number, the one the command converts first is reported: t, W, H, D.
+TEST(FullCase, ReportsTheFirstBadSizeInReadingOrder) {
+    const int readingOrder[] = {MaterialThickness, InnerWidth, InnerHeight, InnerDepth};
+    for (size_t first = 0; first < std::size(readingOrder); ++first) {
+        SCOPED_TRACE(first);
+        TestState t;
+        for (size_t i = first; i < std::size(readingOrder); ++i)
+            t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
+        try {
+            FullCaseClick(t.s);
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'row" + std::to_string(readingOrder[first]) + "' is not a valid floating point value");
+        }
+    }
+}
+
 // A cell only a generator reads stops the set inside that generator: the document keeps the header, the
 // panels drawn before and what the failing panel wrote so far, and nothing is proposed or saved.
 struct GeneratorCellCase {

@@ -87,9 +87,11 @@ std::vector<std::string> SideWall(const Points& farEdge, bool oneZub, bool jumpe
 
 TEST(DemountableSideWall, DefaultCellsAndOptionsDrawRowsTwoFeetLidTabsSupportSlotAndJumperHole) {
     testing::TestState t;
+    t.s.DecimalSeparator = ','; // the wall sets the decimal point itself before it reads a cell
     const auto lines = DrawSide(t);
     ASSERT_EQ(lines.size(), 62u);
     EXPECT_EQ(lines, SideWall(kTwoFeet, false, true));
+    EXPECT_EQ(t.s.DecimalSeparator, '.');
     EXPECT_EQ(t.s.pen.PenXText, " 107.000000");
     EXPECT_EQ(t.s.pen.PenYText, "  50.000000");
     EXPECT_EQ(t.s.FrameAllowance, 5);
@@ -166,6 +168,25 @@ TEST(DemountableSideWall, ReliefNotchesFallIntoTheMaterialAndMoveNoCorner) {
                                           [&](const auto& p) { return std::abs(p.first - h) < 1e-6; });
         EXPECT_EQ(inside, oneZub ? 4 : 12);
     }
+}
+
+TEST(DemountableSideWall, LidEdgeNotchesSitAtTheTabRootsInsideTheWall) {
+    // One long tab: the edge down to it ends with a notch, the edge on from it starts with one, both into +x.
+    testing::TestState t;
+    const auto outline = testing::Polylines(DrawSide(t, {2, true, true, true})).at(4);
+    const double d = 3.175, h = d / 2, top = 110 - 110.0 / 12, bottom = 110.0 / 12;
+    const Points lidEdge(outline.end() - 11, outline.end());
+    EXPECT_EQ(PathLines(lidEdge), PathLines({{0, top + d},
+                                             {h, top + d},
+                                             {h, top},
+                                             {0, top},
+                                             {-5, top},
+                                             {-5, bottom},
+                                             {0, bottom},
+                                             {h, bottom},
+                                             {h, bottom - d},
+                                             {0, bottom - d},
+                                             {0, 0}}));
 }
 
 TEST(DemountableSideWall, EveryLineFollowsThePanelOrigin) {
@@ -249,14 +270,19 @@ TEST(DemountableSideWall, WarnedWallIsDrawnInFull) {
 }
 
 TEST(DemountableSideWall, CellThatIsNoNumberStopsBeforeAnyLineOrWarning) {
-    for (const int row : {MaterialThickness, InnerHeight, InnerDepth, TabThicknessAllowance,
-                          TabLengthAllowance, FrameAllowanceRow, TabProtrusion, CutterDiameterRow}) {
+    const int readOrder[] = {MaterialThickness,  InnerHeight,       InnerDepth,    TabThicknessAllowance,
+                             TabLengthAllowance, FrameAllowanceRow, TabProtrusion, CutterDiameterRow};
+    for (size_t i = 0; i < std::size(readOrder); ++i) {
+        const int row = readOrder[i];
         testing::TestState t;
         t.s.OUTeps.Append("earlier panel");
         t.s.FrameAllowance = 77;
         t.s.CutterDiameter = 88;
         t.s.options.PinSel = 0;
         t.s.ParamGrid.SetCell(1, FrameAllowanceRow, "0"); // would warn once every cell is read
+        // The cells read after it fail too: the first one read is the one reported.
+        for (size_t later = i + 1; later < std::size(readOrder); ++later)
+            t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "x");
         try {
             BoxSideClick(t.s);

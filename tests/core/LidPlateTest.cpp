@@ -298,6 +298,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kHeader + 5, 5, 3.175}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Of several cells that are no number, the one the lid converts first is reported: t, W, D, a, b, k, d.
+TEST(Lid, ReportsTheFirstBadCellInReadingOrder) {
+    const int readingOrder[] = {MaterialThickness,     InnerWidth,         InnerDepth,
+                                TabThicknessAllowance, TabLengthAllowance, FrameAllowanceRow,
+                                CutterDiameterRow};
+    for (size_t first = 0; first < std::size(readingOrder); ++first) {
+        SCOPED_TRACE(first);
+        TestState t;
+        for (size_t i = first; i < std::size(readingOrder); ++i)
+            t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
+        try {
+            BoxTopClick(t.s);
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'row" + std::to_string(readingOrder[first]) + "' is not a valid floating point value");
+        }
+        EXPECT_EQ(t.s.OUTeps.Count(), 0u);
+    }
+}
+
 // Cells the lid never converts do not stop it.
 TEST(Lid, IgnoresCellsItDoesNotRead) {
     struct Case {

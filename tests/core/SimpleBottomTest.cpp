@@ -106,6 +106,22 @@ TEST(SimpleBottom, OutlineIsPlainOrChamferedByTheCutterDiameter) {
     }
 }
 
+TEST(SimpleBottom, ChamferedEdgesAreEachOneSumOfTheSizes) {
+    // 2^52 + 2t is a tie that a double rounds down: rounded on its own before the chamfers come off, the
+    // outer width and depth would lose half a millimetre.
+    TestState t;
+    t.s.ParamGrid.SetCell(1, InnerWidth, "4503599627370496");
+    t.s.ParamGrid.SetCell(1, InnerDepth, "4503599627370496");
+    t.s.ParamGrid.SetCell(1, MaterialThickness, "0.25");
+    t.s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
+    t.s.ParamGrid.SetCell(1, CutterDiameterRow, "0.25");
+    const auto lines = DrawPlate(t);
+    ASSERT_EQ(lines.size(), 72u);
+    EXPECT_EQ(lines[42], "   0.000000   -0.250000 moveto");
+    EXPECT_EQ(lines[43], "4503599627370496.000000   -0.250000 lineto");
+    EXPECT_EQ(lines[45], "4503599627370496.000000 4503599627370496.000000 lineto");
+}
+
 TEST(SimpleBottom, ReliefNotchesFallIntoTheMaterialAroundEverySlot) {
     TestState plain, notched;
     notched.s.options.ExtAngle = true;
