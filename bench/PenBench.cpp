@@ -83,7 +83,8 @@ void BM_DxfLines(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfLines);
 
-// Prints the usual table, then the two ratios of real time per PathLine.
+// Prints the usual table, then the two ratios of real time per PathLine, from the fastest of the
+// repetitions (--benchmark_repetitions=5 steadies them on a busy machine).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -66,8 +66,6 @@ constexpr std::string_view kHead[] = {"  0",
                                       "  0"};
 static_assert(std::size(kHead) == 55);
 
-constexpr std::string_view kPolylineHeader[] = {"POLYLINE", "  8",      "def", " 66", "  1",
-                                                " 39",      "0.000000", " 70", "  1", "  0"};
 constexpr size_t kFlagsOffset = 8; // the value line of group 70, counted from "POLYLINE"
 constexpr std::string_view kOpenFlags = "  2";
 constexpr std::string_view kTail[] = {"SEQEND", "  0", "ENDSEC", "  0", "EOF"};
@@ -139,6 +137,12 @@ PathFields SplitPathLine(std::string_view line) {
     return wide;
 }
 
+// Layer "def", vertices follow, thickness 0, closed; then the code line of its first vertex.
+void AppendPolylineHeader(DxfDocument& doc) {
+    doc.AppendLines("POLYLINE"sv, "  8"sv, "def"sv, " 66"sv, "  1"sv, " 39"sv, "0.000000"sv, " 70"sv, "  1"sv,
+                    "  0"sv);
+}
+
 void AppendVertex(DxfDocument& doc, std::string_view x, std::string_view y) {
     doc.AppendLines("VERTEX"sv, "  8"sv, "0"sv, " 10"sv, x, " 20"sv, y, "  0"sv);
 }
@@ -162,7 +166,7 @@ void dxfGENClick(ProgramState& s) {
         if (f.keyword == Keyword::MoveTo) {
             if (polylineOpen) dxf.AppendLines("SEQEND"sv, "0"sv);
             lastFlagsLine = dxf.Count() + kFlagsOffset;
-            AppendAll(dxf, kPolylineHeader);
+            AppendPolylineHeader(dxf);
             polylineOpen = true;
             AppendVertex(dxf, f.x, f.y);
         } else if (f.keyword == Keyword::LineTo) {

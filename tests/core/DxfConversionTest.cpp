@@ -1,5 +1,5 @@
 #include "document/DxfConversion.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
@@ -164,8 +164,8 @@ TEST(Dxf, ASavedDrawingPassesAnIndependentAudit) {
     pMoveTo(t.s, 0, 0);
     t.s.KeepLastPolylineClosed = false;
     dxfGENClick(t.s);
-    testing::ScratchFolder folder;
-    const std::string path = folder / "square.dxf";
+    testing::TempFolder folder;
+    const std::string path = folder.File("square.dxf");
     t.s.MemoDXF.SaveToFile(path);
     const std::string check =
         "/usr/bin/python3 -c 'import sys, ezdxf\n"

@@ -1,5 +1,6 @@
 #include "params/ParameterFile.h"
-#include "ScratchFolder.h"
+#include "FileFixtures.h"
+#include "TempFolder.h"
 #include "params/Tables.h"
 #include "platform/PlatformError.h"
 
@@ -10,8 +11,7 @@
 namespace velmora {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using testing::TempFolder;
 using testing::WriteBytes;
 using Grid = std::vector<std::vector<std::string>>; // rows of cells
 
@@ -34,14 +34,14 @@ ParameterTable SmallTable() {
 }
 
 TEST(ParameterFile, SavesEveryCellTabEndedAndEveryRowCrLfEnded) {
-    ScratchFolder folder;
+    TempFolder folder;
     ParameterTable table = SmallTable();
     table.SetCell(1, 2, "");
-    SaveCellsToFile(table, folder / "t.txt");
-    EXPECT_EQ(ReadBytes(folder / "t.txt"), "h\tv\t\r\na\t1\t\r\nb\t\t\r\n");
+    SaveCellsToFile(table, folder.File("t.txt"));
+    EXPECT_EQ(TempFolder::Read(folder.File("t.txt")), "h\tv\t\r\na\t1\t\r\nb\t\t\r\n");
 
-    SaveCellsToFile(MakeParamGrid(), folder / "ParamGrid.txt");
-    const std::string text = ReadBytes(folder / "ParamGrid.txt");
+    SaveCellsToFile(MakeParamGrid(), folder.File("ParamGrid.txt"));
+    const std::string text = TempFolder::Read(folder.File("ParamGrid.txt"));
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
               "\xcf\xe0\xf0\xe0\xec\xe5\xf2\xf0\xfb \xea\xee\xf0\xef\xf3\xf1\xe0\t"
               "\xc7\xed\xe0\xf7\xe5\xed\xe8\xe5\t\r\n");
@@ -50,14 +50,14 @@ TEST(ParameterFile, SavesEveryCellTabEndedAndEveryRowCrLfEnded) {
 }
 
 TEST(ParameterFile, LoadsWhatItSaved) {
-    ScratchFolder folder;
+    TempFolder folder;
     ParameterTable table = MakeParamGrid();
     table.SetCell(1, InnerWidth, "");
     table.SetCell(1, TabThicknessAllowance, "0,1");
     table.SetCell(0, MaterialThickness, "x y  z ");
-    SaveCellsToFile(table, folder / "p.txt");
+    SaveCellsToFile(table, folder.File("p.txt"));
     ParameterTable loaded = MakeParamGrid();
-    LoadCellsFromFile(loaded, folder / "p.txt");
+    LoadCellsFromFile(loaded, folder.File("p.txt"));
     EXPECT_EQ(CellsOf(loaded), CellsOf(table));
 }
 
@@ -91,34 +91,34 @@ TEST(ParameterFile, LoadsLineByLineAndFieldByField) {
         {"a third field adds a column", "h\tv\tw\t\r\n", {{"h", "v", "w"}, {"a", "1", ""}, {"b", "2", ""}}},
         {"blanks are kept", " h \t v \r\n", {{" h ", " v "}, {"a", "1"}, {"b", "2"}}},
     };
-    ScratchFolder folder;
+    TempFolder folder;
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(folder / "t.txt", c.file);
+        WriteBytes(folder.File("t.txt"), c.file);
         ParameterTable table = SmallTable();
-        LoadCellsFromFile(table, folder / "t.txt");
+        LoadCellsFromFile(table, folder.File("t.txt"));
         EXPECT_EQ(CellsOf(table), c.expected);
     }
 }
 
 TEST(ParameterFile, GrownRowsAndColumnsAreSavedBack) {
-    ScratchFolder folder;
-    WriteBytes(folder / "t.txt", "h\tv\r\na\t1\r\nb\t2\tz\r\nc\r\n");
+    TempFolder folder;
+    WriteBytes(folder.File("t.txt"), "h\tv\r\na\t1\r\nb\t2\tz\r\nc\r\n");
     ParameterTable table = SmallTable();
-    LoadCellsFromFile(table, folder / "t.txt");
-    SaveCellsToFile(table, folder / "t.txt");
-    EXPECT_EQ(ReadBytes(folder / "t.txt"), "h\tv\t\t\r\na\t1\t\t\r\nb\t2\tz\t\r\nc\t\t\t\r\n");
+    LoadCellsFromFile(table, folder.File("t.txt"));
+    SaveCellsToFile(table, folder.File("t.txt"));
+    EXPECT_EQ(TempFolder::Read(folder.File("t.txt")), "h\tv\t\t\r\na\t1\t\t\r\nb\t2\tz\t\r\nc\t\t\t\r\n");
 }
 
 TEST(ParameterFile, AMissingFileFailsWithThePlatformText) {
-    ScratchFolder folder;
+    TempFolder folder;
     ParameterTable table = SmallTable();
     try {
-        LoadCellsFromFile(table, folder / "none.txt");
+        LoadCellsFromFile(table, folder.File("none.txt"));
         FAIL();
     } catch (const PlatformError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file \"" + (folder / "none.txt") + "\". No such file or directory");
+                  "Cannot open file \"" + (folder.File("none.txt")) + "\". No such file or directory");
     }
     EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
 }

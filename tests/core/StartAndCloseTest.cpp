@@ -1,5 +1,6 @@
 #include "params/StartAndClose.h"
-#include "ScratchFolder.h"
+#include "FileFixtures.h"
+#include "TempFolder.h"
 #include "TestState.h"
 #include "params/ParameterFile.h"
 #include "platform/PlatformError.h"
@@ -15,8 +16,7 @@ namespace velmora {
 namespace {
 
 using testing::InsideFolder;
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using testing::TempFolder;
 using testing::WriteBytes;
 
 // A file that exists but cannot be opened for reading, also by root: a socket.
@@ -32,13 +32,13 @@ void MakeUnreadableFile(const std::string& path) {
 
 class StartAndClose : public ::testing::Test {
 protected:
-    ScratchFolder current, program;
-    InsideFolder inside{current.path()};
+    TempFolder current, program;
+    InsideFolder inside{current.Path()};
     testing::TestState t;
     int switches = 0;
 
     void SetUp() override {
-        t.s.host.ProgramFolder = [this] { return program.path().string(); };
+        t.s.host.ProgramFolder = [this] { return program.Path().string(); };
         t.s.RestartPending = true;
     }
     void Start() {
@@ -71,7 +71,7 @@ TEST_F(StartAndClose, LoadsTheThreeFilesFromTheCurrentFolder) {
     WriteBytes("ParamZub.txt", "\r\n\r\n\t30\t\r\n");
     WriteBytes("TransGrid.txt", "\r\n\r\n\t31\t\r\n");
     WriteBytes("GridScrewL.txt", "\r\n\tx\r\n");
-    WriteBytes(program / "ParamGrid.txt", "\r\n\r\n\t999\t\r\n"); // the program's folder is not read
+    WriteBytes(program.File("ParamGrid.txt"), "\r\n\r\n\t999\t\r\n"); // the program's folder is not read
     Start();
     EXPECT_EQ(t.s.ParamGrid.Cell(0, InnerWidth), "W");
     EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250");
@@ -98,7 +98,7 @@ TEST_F(StartAndClose, AnUnreadableFileStopsTheStart) {
     WriteBytes("TransGrid.txt", "\r\n\r\n\t31\t\r\n");
     WriteBytes("ParamGrid.txt", "x\tValue\t\r\n\r\n\t250\t\r\n");
     EXPECT_EQ(StartError(),
-              "Cannot open file \"" + (current / "ParamZub.txt") + "\". No such device or address");
+              "Cannot open file \"" + (current.File("ParamZub.txt")) + "\". No such device or address");
     EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250"); // loaded before: kept
     EXPECT_EQ(switches, 0);                              // the language test is skipped
     EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
@@ -117,12 +117,13 @@ TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
     t.s.ParamGrid.SetCell(0, 10, "extra");
     FormClose(t.s);
     EXPECT_FALSE(std::filesystem::exists("ParamGrid.txt"));
-    const std::string paramGrid = ReadBytes(program / "ParamGrid.txt");
+    const std::string paramGrid = TempFolder::Read(program.File("ParamGrid.txt"));
     EXPECT_NE(paramGrid.find("\t0,1\t\r\n"), std::string::npos);
     EXPECT_TRUE(paramGrid.ends_with("\r\nextra\t\t\r\n"));
-    EXPECT_EQ(ReadBytes(program / "ParamZub.txt").substr(0, 11), "\xcf\xe0\xf0\xe0\xec\xe5\xf2\xf0\xfb \t");
-    EXPECT_TRUE(ReadBytes(program / "TransGrid.txt").ends_with("\t0.1\t\r\n"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.path()), {}), 3);
+    EXPECT_EQ(TempFolder::Read(program.File("ParamZub.txt")).substr(0, 11),
+              "\xcf\xe0\xf0\xe0\xec\xe5\xf2\xf0\xfb \t");
+    EXPECT_TRUE(TempFolder::Read(program.File("TransGrid.txt")).ends_with("\t0.1\t\r\n"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.Path()), {}), 3);
 }
 
 TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
@@ -133,7 +134,7 @@ TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
     FormClose(t.s);
 
     testing::TestState next;
-    InsideFolder fromProgramFolder(program.path());
+    InsideFolder fromProgramFolder(program.Path());
     bool switched = false;
     FormCreate(next.s, [&] { switched = true; });
     EXPECT_TRUE(switched);
@@ -145,26 +146,26 @@ TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
 TEST_F(StartAndClose, AfterTheRussianSwitchClosingSavesNothing) {
     t.s.RestartPending = true;
     FormClose(t.s);
-    EXPECT_TRUE(std::filesystem::is_empty(program.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(program.Path()));
 }
 
 TEST_F(StartAndClose, AFailedSaveLeavesTheLaterTablesUnsavedUntilTheNextClose) {
     t.s.RestartPending = false;
-    std::filesystem::create_directory(program / "ParamZub.txt");
+    std::filesystem::create_directory(program.File("ParamZub.txt"));
     try {
         FormClose(t.s);
         FAIL();
     } catch (const PlatformError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file \"" + (program / "ParamZub.txt") + "\". Is a directory");
+                  "Cannot create file \"" + (program.File("ParamZub.txt")) + "\". Is a directory");
     }
-    EXPECT_TRUE(std::filesystem::exists(program / "ParamGrid.txt"));
-    EXPECT_FALSE(std::filesystem::exists(program / "TransGrid.txt"));
+    EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
+    EXPECT_FALSE(std::filesystem::exists(program.File("TransGrid.txt")));
 
-    std::filesystem::remove(program / "ParamZub.txt");
+    std::filesystem::remove(program.File("ParamZub.txt"));
     FormClose(t.s);
-    EXPECT_TRUE(std::filesystem::is_regular_file(program / "ParamZub.txt"));
-    EXPECT_TRUE(std::filesystem::exists(program / "TransGrid.txt"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(program.File("ParamZub.txt")));
+    EXPECT_TRUE(std::filesystem::exists(program.File("TransGrid.txt")));
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     std::string File(const std::string& name) const { return (path_ / name).string(); }
+    const std::filesystem::path& Path() const { return path_; }
     bool IsEmpty() const { return std::filesystem::is_empty(path_); }
 
     static std::string Read(const std::string& path) {
