@@ -76,7 +76,8 @@ TEST_F(TabSlot, ReliefNotchesFallIntoTheMaterial) {
     EXPECT_EQ(t.s.pen.PenYText, "  13.000000");
 }
 
-TEST_F(TabSlot, NameUsesTheCellsAsTyped) {
+TEST_F(TabSlot, CellsParseWithAPointAndGoIntoTheNameAsTyped) {
+    t.s.DecimalSeparator = ',';
     t.s.ZubPazGrid.SetCell(1, ZubThickness, "4.0");
     t.s.ZubPazGrid.SetCell(1, TabGap, "30");
     ZubPazClick(t.s);
