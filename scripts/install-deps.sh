@@ -3,6 +3,7 @@
 # lets a test audit a written DXF file; without it that test is skipped).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libjpeg62-turbo-dev
+          fonts-dejavu-core fonts-dejavu-extra
           libgtest-dev libgmock-dev libbenchmark-dev python3-ezdxf "$@")
 missing=()
 for p in "${packages[@]}"; do

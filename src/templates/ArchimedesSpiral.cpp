@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numbers>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -23,6 +23,8 @@ constexpr long double kDegreesPerRadian = 57.3L; // the literal, not 180/pi
 // A template larger than this is refused: a slip such as AngleStep 0.0001 would otherwise take minutes
 // and gigabytes.
 constexpr std::int64_t kMaxVectors = 2'000'000;
+// A refused spiral is counted this far to quote its size; a slip such as AngleStep 1e-300 never ends.
+constexpr std::int64_t kCountedVectors = 10 * kMaxVectors;
 
 // The angle steps of the chain; the drawing loop and its pre-count share them, so they always agree.
 struct AngleSteps {
@@ -33,10 +35,10 @@ struct AngleSteps {
     double Next(double phi) const { return static_cast<double>(static_cast<long double>(phi) + step); }
 };
 
-// The chain's vector count, counted as the loop counts; stops once it passes kMaxVectors.
+// The chain's vector count, counted as the loop counts; stops once it passes kCountedVectors.
 std::int64_t CountVectors(const AngleSteps& angles) {
     std::int64_t count = 0;
-    for (double phi = 0; angles.Reaches(phi) && count <= kMaxVectors; phi = angles.Next(phi))
+    for (double phi = 0; angles.Reaches(phi) && count <= kCountedVectors; phi = angles.Next(phi))
         ++count;
     return count;
 }
@@ -45,21 +47,19 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-[[noreturn]] void RefuseAngleStep(const ProgramState& s) {
-    throw PlatformError(Quoted(s.ArhimedGrid.Cell(0, AngleStep)) + " must be greater than 0, not " +
-                        Quoted(s.ArhimedGrid.Cell(1, AngleStep)) + ".");
-}
-
-// The count quoted in the refusal: about 360 N / Fi + 2; where rounding puts that at the limit, one more.
-[[noreturn]] void RefuseSize(const ProgramState& s, double fi, int turns) {
-    long double estimate = std::floor(360.0L * turns / fi) + 2;
-    if (estimate <= kMaxVectors) estimate = kMaxVectors + 1;
-    char count[64];
-    std::snprintf(count, sizeof count, estimate < 1e15L ? "%.0Lf" : "%.3Lg", estimate);
-    throw PlatformError("The spiral would have about " + std::string(count) +
-                        " vectors; a template holds at most " + std::to_string(kMaxVectors) + ". Increase " +
-                        Quoted(s.ArhimedGrid.Cell(0, AngleStep)) + " or reduce " +
-                        Quoted(s.ArhimedGrid.Cell(0, TurnCount)) + ".");
+// Why the spiral cannot be drawn, or nothing when it can.
+std::string Refusal(const ProgramState& s, double fi, const AngleSteps& angles) {
+    const ParameterTable& cells = s.ArhimedGrid;
+    if (fi < 0)
+        return Quoted(cells.Cell(0, AngleStep)) + " must be greater than 0, not " +
+               Quoted(cells.Cell(1, AngleStep)) + ".";
+    const std::int64_t vectors = CountVectors(angles);
+    if (vectors <= kMaxVectors) return {};
+    const std::string size =
+        vectors > kCountedVectors ? "more than " + std::to_string(kCountedVectors) : std::to_string(vectors);
+    return "The spiral would have " + size + " vectors; a template holds at most " +
+           std::to_string(kMaxVectors) + ". Increase " + Quoted(cells.Cell(0, AngleStep)) + " or reduce " +
+           Quoted(cells.Cell(0, TurnCount)) + ".";
 }
 
 } // namespace
@@ -69,9 +69,9 @@ void ArhimedClick(ProgramState& s) {
     s.TemplateName = "Spiral";
     s.origin = PanelOrigin{0, 0};
 
-    // A refused spiral gives the previous template back; a cell that is no number leaves the header alone.
-    TemplateDocument previous;
-    std::swap(previous, s.OUTeps);
+    // The header goes into a fresh document: a cell that is no number leaves it there, while a refused
+    // spiral gives the previous template back.
+    TemplateDocument previous = std::exchange(s.OUTeps, TemplateDocument{});
     HeaderSpiralClick(s);
 
     const double r0 = s.Value(s.ArhimedGrid, StartRadius);
@@ -85,10 +85,9 @@ void ArhimedClick(ProgramState& s) {
     const double k = static_cast<double>(kDegreesPerRadian / fi);
     angles.total = static_cast<double>(static_cast<long double>(2 * static_cast<std::int64_t>(turns)) * kPi);
 
-    if (fi < 0 || CountVectors(angles) > kMaxVectors) {
-        std::swap(previous, s.OUTeps); // nothing of the refused spiral stays
-        if (fi < 0) RefuseAngleStep(s);
-        RefuseSize(s, fi, turns);
+    if (const std::string refusal = Refusal(s, fi, angles); !refusal.empty()) {
+        s.OUTeps = std::move(previous);
+        throw PlatformError(refusal);
     }
 
     SetPen(s, s.origin.OriginX, s.origin.OriginY);

@@ -69,11 +69,13 @@ struct CountCase {
     long vectors;
 };
 
-// Whether a vector on the loop's bound is drawn depends on the extended-precision arithmetic.
+// Whether a vector on the loop's bound is drawn depends on the extended-precision arithmetic: the bound
+// summed in extended precision, the angle of N turns and the angle step each rounded to double.
 TEST_F(Spiral, VectorCountsFollowTheExtendedPrecisionBound) {
     const CountCase cases[] = {{"15", "8", 193}, {"60", "1", 7},  {"15", "1", 26},  {"15", "2", 50},
                                {"45", "8", 66},  {"30", "8", 97}, {"10", "8", 289}, {"1", "8", 2881},
-                               {"7", "8", 413},  {"15", "0", 2},  {"15", "-1", 0},  {"359", "-1", 0},
+                               {"7", "8", 413},  {"40", "1", 10}, {"120", "1", 4},  {"75", "5", 25},
+                               {"15", "0", 2},   {"3", "0", 2},   {"15", "-1", 0},  {"359", "-1", 0},
                                {"15", "-3", 0}};
     for (const CountCase& c : cases) {
         Set(AngleStep, c.angleStep);
@@ -106,6 +108,26 @@ struct FailureCase {
     const char* text;
     const char* error;
 };
+
+// The cells are read top to bottom and the division by zero comes after them, so each fix shows the next.
+TEST_F(Spiral, FirstBadCellIsTheOneReported) {
+    const FailureCase fixes[] = {
+        {StartRadius, "10", "'r' is not a valid floating point value"},
+        {AngleStep, "0", "'fi' is not a valid floating point value"},
+        {TurnPitch, "5", "'st' is not a valid floating point value"},
+        {TurnCount, "8", "'n' is not a valid integer value"},
+    };
+    Set(StartRadius, "r");
+    Set(AngleStep, "fi");
+    Set(TurnPitch, "st");
+    Set(TurnCount, "n");
+    for (const FailureCase& fix : fixes) {
+        EXPECT_EQ(ErrorOfCommand(), fix.error);
+        EXPECT_EQ(t.s.OUTeps.Count(), kHeaderLines);
+        Set(fix.row, fix.text);
+    }
+    EXPECT_EQ(ErrorOfCommand(), "Floating point division by zero");
+}
 
 TEST_F(Spiral, BadCellsLeaveTheHeaderOnlyAndSaveNothing) {
     const FailureCase cases[] = {
@@ -165,20 +187,37 @@ TEST_F(Spiral, OversizedSpiralIsRefusedAndKeepsThePreviousTemplate) {
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier template"}) << step;
     }
     Set(AngleStep, "0.0001");
-    EXPECT_NE(ErrorOfCommand().find("about 28800001 vectors"), std::string::npos);
+    EXPECT_NE(ErrorOfCommand().find("would have more than 20000000 vectors"), std::string::npos);
     EXPECT_TRUE(t.dialogs.proposedNames.empty());
     EXPECT_TRUE(folder.IsEmpty());
 }
 
-// The refusal counts as the loop does: a spiral of exactly the limit is drawn, one vector more is refused.
-TEST_F(Spiral, LimitAgreesWithTheDrawing) {
-    Set(TurnCount, "1");
-    Set(AngleStep, "0.000180000090000045"); // 360 / 1999999: the last angle lies on the bound
-    ArhimedClick(t.s);
-    EXPECT_EQ(Vectors(), 2'000'000);
-    Set(AngleStep, "0.00018000004500001125"); // 360 / 1999999.5
-    std::string error = ErrorOfCommand();
-    EXPECT_NE(error.find("about 2000001 vectors"), std::string::npos) << error;
+struct LimitCase {
+    const char* angleStep;
+    const char* turnCount;
+    const char* refusal; // nullptr: drawn
+};
+
+// The refusal counts as the loop does and quotes that count: a spiral of exactly the limit is drawn, one
+// vector more is refused, and a vector on the bound counts as the loop decides, not as 360 N / Fi suggests.
+TEST_F(Spiral, LimitAndQuotedCountAgreeWithTheDrawing) {
+    const LimitCase cases[] = {
+        {"0.000180000090000045", "1", nullptr}, // 360 / 1999999, the last angle on the bound
+        {"0.00018000004500001125", "1", "would have 2000001 vectors"}, // 360 / 1999999.5
+        {"0.00018", "1", "would have 2000002 vectors"},
+        {"0.00072", "4", "would have 2000002 vectors"},
+    };
+    for (const LimitCase& c : cases) {
+        Set(AngleStep, c.angleStep);
+        Set(TurnCount, c.turnCount);
+        if (!c.refusal) {
+            ArhimedClick(t.s);
+            EXPECT_EQ(Vectors(), 2'000'000) << c.angleStep;
+            continue;
+        }
+        std::string error = ErrorOfCommand();
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << c.angleStep << ": " << error;
+    }
 }
 
 struct SavedSpiral : Spiral {

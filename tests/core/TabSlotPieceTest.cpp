@@ -53,6 +53,19 @@ TEST_F(TabSlot, ReliefNotchesFallIntoTheMaterial) {
                                         "  53.175000   -1.587500 lineto", "  53.175000    0.000000 lineto",
                                         "  72.225000    0.000000 lineto", "  72.225000   -1.587500 lineto",
                                         "  75.400000   -1.587500 lineto", "  75.400000    0.000000 lineto"}));
+    // The strip's edge: a notch at each of the four roots of the tabs, up into the strip.
+    EXPECT_EQ(std::vector<std::string>(drawing.begin() + 35, drawing.end() - 1),
+              (std::vector<std::string>{"  37.700000   13.000000 moveto", "  47.025000   13.000000 lineto",
+                                        "  47.025000   14.587500 lineto", "  50.200000   14.587500 lineto",
+                                        "  50.200000   13.000000 lineto", "  50.200000    8.000000 lineto",
+                                        "  75.200000    8.000000 lineto", "  75.200000   13.000000 lineto",
+                                        "  75.200000   14.587500 lineto", "  78.375000   14.587500 lineto",
+                                        "  78.375000   13.000000 lineto", "  97.025000   13.000000 lineto",
+                                        "  97.025000   14.587500 lineto", " 100.200000   14.587500 lineto",
+                                        " 100.200000   13.000000 lineto", " 100.200000    8.000000 lineto",
+                                        " 125.200000    8.000000 lineto", " 125.200000   13.000000 lineto",
+                                        " 125.200000   14.587500 lineto", " 128.375000   14.587500 lineto",
+                                        " 128.375000   13.000000 lineto", " 137.700000   13.000000 lineto"}));
     // Every notch lies below or above a slot, or above the strip's edge, never inside a slot or a tab.
     std::set<std::string> heights;
     for (size_t i = 0; i + 1 < drawing.size(); ++i)
@@ -63,7 +76,8 @@ TEST_F(TabSlot, ReliefNotchesFallIntoTheMaterial) {
     EXPECT_EQ(t.s.pen.PenYText, "  13.000000");
 }
 
-TEST_F(TabSlot, NameUsesTheCellsAsTyped) {
+TEST_F(TabSlot, CellsParseWithAPointAndGoIntoTheNameAsTyped) {
+    t.s.DecimalSeparator = ',';
     t.s.ZubPazGrid.SetCell(1, ZubThickness, "4.0");
     t.s.ZubPazGrid.SetCell(1, TabGap, "30");
     ZubPazClick(t.s);
@@ -101,6 +115,26 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
         EXPECT_TRUE(fresh.dialogs.proposedNames.empty());
     }
     EXPECT_TRUE(folder.IsEmpty());
+}
+
+// The cells are read as t, a, b, d, then Lz and G: with all of them bad, each fix shows the next.
+TEST_F(TabSlot, FirstBadCellIsTheOneReported) {
+    const int readOrder[] = {ZubThickness, ZubThicknessAllowance, ZubLengthAllowance, ZubCutter, TabLength,
+                             TabGap};
+    for (int row : readOrder)
+        t.s.ZubPazGrid.SetCell(1, row, "bad" + std::to_string(row));
+    for (int row : readOrder) {
+        try {
+            ZubPazClick(t.s);
+            ADD_FAILURE() << "no error for row " << row;
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "'bad" + std::to_string(row) + "' is not a valid floating point value");
+        }
+        t.s.ZubPazGrid.SetCell(1, row, "1");
+    }
+    ZubPazClick(t.s);
+    EXPECT_EQ(t.s.OUTeps.Line(t.s.OUTeps.Count() - 1), "stroke");
 }
 
 TEST_F(TabSlot, DxfLeavesTheStripOpenAndTheSlotsClosed) {

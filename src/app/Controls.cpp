@@ -1,0 +1,103 @@
+#include "app/Controls.h"
+
+#include "app/Illustrations.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace velmora {
+namespace {
+
+const char* const kHintProperty = "hint";
+
+template <typename W> W* Named(W* widget, const char* name, const char* hint) {
+    widget->setObjectName(QString::fromUtf8(name));
+    if (hint) SetHint(widget, hint);
+    return widget;
+}
+
+} // namespace
+
+void SetHint(QWidget* widget, const char* hint) {
+    widget->setProperty(kHintProperty, QString::fromUtf8(hint));
+}
+
+QString HintOf(const QWidget* widget) {
+    return widget->property(kHintProperty).toString();
+}
+
+void ShowHintsAsTooltips(QWidget* area) {
+    area->setToolTip(HintOf(area));
+    for (QWidget* child : area->findChildren<QWidget*>()) {
+        if (!HintOf(child).isEmpty()) child->setToolTip(HintOf(child));
+    }
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    return Named(new QPushButton(QString::fromUtf8(caption), parent), name, hint);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    return Named(new QCheckBox(QString::fromUtf8(caption), parent), name, hint);
+}
+
+QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const char* caption, const char* hint,
+                          std::initializer_list<const char*> items, int columns) {
+    auto* group = Named(new QGroupBox(QString::fromUtf8(caption), parent), name, hint);
+    auto* buttons = new QButtonGroup(group);
+    buttons->setObjectName(group->objectName() + "Items");
+    auto* layout = new QGridLayout(group);
+    int index = 0;
+    for (const char* item : items) {
+        auto* radio = new QRadioButton(QString::fromUtf8(item), group);
+        radio->setObjectName(group->objectName() + "Item" + QString::number(index));
+        buttons->addButton(radio, index);
+        layout->addWidget(radio, index / columns, index % columns);
+        ++index;
+    }
+    return group;
+}
+
+QLabel* MakeImage(QWidget* parent, const char* name) {
+    auto* image = Named(new QLabel(parent), name, nullptr);
+    QPixmap picture = Illustration(image->objectName());
+    image->setPixmap(picture);
+    image->setFixedSize(picture.size());
+    return image;
+}
+
+QTableView* MakeTableView(QWidget* parent, const char* name, int width, int height) {
+    auto* view = Named(new QTableView(parent), name, nullptr);
+    view->setFixedSize(width, height);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(19);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    view->setWordWrap(false);
+    view->setFont(QFont("DejaVu Sans Condensed", 7));
+    return view;
+}
+
+QListView* MakeMemo(QWidget* parent, const char* name) {
+    auto* memo = Named(new QListView(parent), name, nullptr);
+    // Every line is one row of the same height, so the view lays out and draws only what is visible.
+    memo->setUniformItemSizes(true);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    memo->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return memo;
+}
+
+} // namespace velmora

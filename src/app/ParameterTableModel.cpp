@@ -1,0 +1,71 @@
+#include "app/ParameterTableModel.h"
+
+#include "platform/Cp1251.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace velmora {
+
+ParameterTableModel::ParameterTableModel(ParameterTable& table, std::vector<int> blueLabelRows,
+                                         QObject* parent)
+    : QAbstractTableModel(parent), table_(table), blueLabelRows_(std::move(blueLabelRows)),
+      shownRows_(table.RowCount()), shownColumns_(table.ColCount()) {}
+
+int ParameterTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownRows_;
+}
+
+int ParameterTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownColumns_;
+}
+
+QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return QString::fromStdString(Cp1251ToUtf8(table_.Cell(index.column(), index.row())));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (index.column() == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
+    case Qt::ForegroundRole:
+        if (index.column() == 0 && std::count(blueLabelRows_.begin(), blueLabelRows_.end(), index.row()) > 0)
+            return QBrush(Qt::blue);
+        return {};
+    case Qt::BackgroundRole:
+        if (IsHeading(index)) return QApplication::palette().button();
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || IsHeading(index)) return false;
+    table_.SetCell(index.column(), index.row(), Utf8ToCp1251(value.toString().toStdString()));
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags ParameterTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (IsHeading(index)) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void ParameterTableModel::Refresh() {
+    if (shownRows_ != table_.RowCount() || shownColumns_ != table_.ColCount()) {
+        beginResetModel();
+        shownRows_ = table_.RowCount();
+        shownColumns_ = table_.ColCount();
+        endResetModel();
+    } else if (shownRows_ > 0 && shownColumns_ > 0) {
+        emit dataChanged(index(0, 0), index(shownRows_ - 1, shownColumns_ - 1));
+    }
+}
+
+} // namespace velmora

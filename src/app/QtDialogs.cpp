@@ -1,0 +1,58 @@
+#include "app/QtDialogs.h"
+
+#include "app/SaveFileName.h"
+#include "platform/Cp1251.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace velmora {
+namespace {
+
+const char* const kProgramTitle = "Velmora";
+
+void ShowBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const std::string& text) {
+    QMessageBox box(icon, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)), QMessageBox::Ok, parent);
+    box.setObjectName(name);
+    box.exec();
+}
+
+} // namespace
+
+void QtDialogs::ShowMessage(const std::string& text) {
+    ShowBox(parent_, "MessageBox", QMessageBox::NoIcon, text);
+}
+
+void QtDialogs::ShowError(const std::string& text) {
+    ShowBox(parent_, "ErrorBox", QMessageBox::Critical, text);
+}
+
+bool QtDialogs::ExecuteSave(SaveDialogState& state) {
+    QFileDialog dialog(parent_);
+    dialog.setObjectName("SaveDialog1");
+    // The same dialog everywhere, and no question before an existing file is replaced.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(SaveFilters());
+    dialog.selectNameFilter(SaveFilters().value(state.FilterIndex - 1));
+    dialog.setDefaultSuffix(FilterExtension(state.FilterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(FilterExtension(static_cast<int>(SaveFilters().indexOf(filter)) + 1));
+    });
+    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
+    dialog.selectFile(QString::fromStdString(state.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+
+    int filterIndex = static_cast<int>(SaveFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    if (filterIndex == 0) filterIndex = state.FilterIndex;
+    QString path = WithFilterExtension(dialog.selectedFiles().first(), filterIndex);
+    state.FileName = path.toStdString();
+    state.FilterIndex = filterIndex;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+// The save dialog's two filters; FilterIndex 1 is the first.
+const QStringList& SaveFilters();
+// The extension of a filter, without the point: "eps" or "dxf".
+QString FilterExtension(int filterIndex);
+// A confirmed name keeps an ".eps" or ".dxf" ending of any case; any other name gets the chosen filter's
+// extension, also one whose point is part of a size, as in "1.5mm 200x100x110 facade".
+QString WithFilterExtension(const QString& path, int filterIndex);
+
+} // namespace velmora

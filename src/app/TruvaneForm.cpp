@@ -1,0 +1,288 @@
+#include "app/TruvaneForm.h"
+
+#include "app/ButtonCommands.h"
+#include "app/Controls.h"
+#include "app/LanguageSwitch.h"
+#include "app/LineListModel.h"
+#include "app/Pages.h"
+#include "app/ParameterTableModel.h"
+#include "app/QtDialogs.h"
+#include "params/StartAndClose.h"
+#include "platform/Cp1251.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <exception>
+
+namespace velmora {
+namespace {
+
+const char* const kCaption = "Velmora v2.7  support@velmora.example";
+
+} // namespace
+
+TTruvaneForm::TTruvaneForm(Dialogs* dialogs, HostSeams host)
+    : ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      s_(dialogs ? *dialogs : *ownDialogs_, std::move(host)) {
+    setObjectName("TruvaneForm");
+    setWindowTitle(kCaption);
+    setWindowIcon(QIcon(":/icon.png"));
+    // A narrow face with Cyrillic, so that the long Russian labels fit their fixed places.
+    setFont(QFont("DejaVu Sans Condensed", 8));
+    setFixedSize(1317, 605);
+    BuildControls();
+    BindTables();
+    BindOptionBoxes();
+    BindButtons();
+    BindPages();
+    Run([this] { FormCreate(s_, [this] { toEngClick(); }); });
+}
+
+TTruvaneForm::~TTruvaneForm() = default;
+
+void TTruvaneForm::BuildControls() {
+    BuildLeftColumn(this)->setGeometry(5, 4, 314, 597);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("PageControl1");
+    pages->setGeometry(324, 2, 989, 600);
+    for (QWidget* page : {BuildDemountablePage(), BuildSimplePage(), BuildTabSlotPage(), BuildSpiralPage()})
+        pages->addTab(page, page->windowTitle());
+    // The template page holds the EPS text; its tab is never shown.
+    QWidget* templatePage = BuildTemplatePage();
+    templatePage->setParent(pages);
+    templatePage->hide();
+    for (QWidget* page : {BuildTransformerPage(), BuildDxfPage()})
+        pages->addTab(page, page->windowTitle());
+    pages->setCurrentIndex(0);
+
+    for (const char* area : {"Panel2", "TabSheet2", "Panel1", "ExtAngle2", "TabSheet5"})
+        ShowHintsAsTooltips(Find<QWidget>(area));
+}
+
+void TTruvaneForm::BindTables() {
+    struct TableBinding {
+        const char* view;
+        ParameterTable ProgramState::*table;
+        std::vector<int> blueLabelRows;
+    };
+    const TableBinding tables[] = {
+        {"ParamGrid", &ProgramState::ParamGrid, {InnerWidth, InnerHeight, InnerDepth}},
+        {"ZubPazGrid", &ProgramState::ZubPazGrid, {}},
+        {"ArhimedGrid", &ProgramState::ArhimedGrid, {}},
+        {"TransGrid", &ProgramState::TransGrid, {}},
+        {"GridScrewL", &ProgramState::GridScrewL, {}},
+    };
+    for (const TableBinding& binding : tables) {
+        auto* view = Find<QTableView>(binding.view);
+        auto* model = new ParameterTableModel(s_.*binding.table, binding.blueLabelRows, this);
+        view->setModel(model);
+        const int valueWidth = 64;
+        view->setColumnWidth(1, valueWidth);
+        view->setColumnWidth(0, view->width() - valueWidth - 2 * view->frameWidth());
+        tableModels_.push_back(model);
+    }
+    for (auto [memo, document] : {std::pair{"OUTeps", &s_.OUTeps}, std::pair{"MemoDXF", &s_.MemoDXF}}) {
+        auto* model = new LineListModel(*document, this);
+        Find<QListView>(memo)->setModel(model);
+        documentModels_.push_back(model);
+    }
+}
+
+void TTruvaneForm::BindOptionBoxes() {
+    struct BoxBinding {
+        const char* box;
+        bool OptionBoxes::*state;
+        Handler onChange;
+    };
+    const BoxBinding boxes[] = {
+        {"CAngle", &OptionBoxes::CAngle, nullptr},
+        {"CheckBoxOneZub", &OptionBoxes::CheckBoxOneZub, nullptr},
+        {"ShortOpora", &OptionBoxes::ShortOpora, &TTruvaneForm::ShortOporaClick},
+        {"ExtAngle", &OptionBoxes::ExtAngle, &TTruvaneForm::ExtAngleClick},
+        {"SimpCAngl", &OptionBoxes::SimpCAngl, nullptr},
+        {"SimpChAgl", &OptionBoxes::SimpChAgl, &TTruvaneForm::SimpChAglClick},
+        {"ScrewCheck", &OptionBoxes::ScrewCheck, nullptr},
+        {"ExtAngle2", &OptionBoxes::ExtAngle2, &TTruvaneForm::ExtAngle2Click},
+    };
+    for (const BoxBinding& binding : boxes) {
+        auto* box = Find<QCheckBox>(binding.box);
+        box->setChecked(s_.options.*binding.state);
+        // toggled fires on every change of state, also one the program makes, and never without one.
+        connect(box, &QCheckBox::toggled, this, [this, binding](bool ticked) {
+            Run([this, binding, ticked] {
+                s_.options.*binding.state = ticked;
+                if (binding.onChange) (this->*binding.onChange)();
+            });
+        });
+    }
+
+    struct GroupBinding {
+        const char* group;
+        int OptionBoxes::*item;
+        Handler onChange;
+    };
+    const GroupBinding groups[] = {
+        {"PinSel", &OptionBoxes::PinSel, nullptr},
+        {"SelKarkas", &OptionBoxes::SelKarkas, &TTruvaneForm::SelKarkasClick},
+    };
+    for (const GroupBinding& binding : groups) {
+        auto* items = Find<QButtonGroup>((std::string(binding.group) + "Items").c_str());
+        items->button(s_.options.*binding.item)->setChecked(true);
+        connect(items, &QButtonGroup::idToggled, this, [this, binding](int id, bool checked) {
+            if (!checked) return;
+            Run([this, binding, id] {
+                s_.options.*binding.item = id;
+                if (binding.onChange) (this->*binding.onChange)();
+            });
+        });
+    }
+
+    // The pictures as built agree with the boxes as built.
+    for (Handler pictures : {&TTruvaneForm::ShortOporaClick, &TTruvaneForm::ExtAngleClick,
+                             &TTruvaneForm::ExtAngle2Click, &TTruvaneForm::SelKarkasClick}) {
+        (this->*pictures)();
+    }
+    ShowPicture("Image6", "Image12");
+}
+
+void TTruvaneForm::BindButtons() {
+    for (const ButtonCommand& command : kButtonCommands) {
+        connect(Find<QPushButton>(command.button), &QPushButton::clicked, this,
+                [this, run = command.run] { Run([this, run] { run(*this); }); });
+    }
+}
+
+void TTruvaneForm::BindPages() {
+    pageShowHandlers_ = {
+        {Find<QWidget>("TabSheet1"), &TTruvaneForm::TabSheet1Show},
+        {Find<QWidget>("TabSheet2"), &TTruvaneForm::TabSheet2Show},
+        {Find<QWidget>("TabSheet4"), &TTruvaneForm::TabSheet4Show},
+        {Find<QWidget>("TabSheet5"), &TTruvaneForm::TabSheet5Show},
+        {Find<QWidget>("TabSheet7"), &TTruvaneForm::TabSheet7Show},
+    };
+    for (auto& [page, handler] : pageShowHandlers_)
+        page->installEventFilter(this);
+}
+
+bool TTruvaneForm::eventFilter(QObject* watched, QEvent* event) {
+    // A page becomes visible when its tab is chosen, or with the window when it is the active page.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        auto found = pageShowHandlers_.find(watched);
+        if (found != pageShowHandlers_.end()) Run([this, handler = found->second] { (this->*handler)(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TTruvaneForm::Run(const std::function<void()>& handler) {
+    bool ended = true;
+    std::string error;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ended = false;
+        error = e.what();
+    }
+    RefreshViews();
+    if (!ended) s_.dialogs.ShowError(error);
+    return ended;
+}
+
+void TTruvaneForm::RefreshViews() {
+    for (ParameterTableModel* model : tableModels_)
+        model->Refresh();
+    for (LineListModel* model : documentModels_)
+        model->Refresh();
+    Find<QLabel>("tShablon")->setText(QString::fromStdString(Cp1251ToUtf8(s_.TemplateName)));
+}
+
+void TTruvaneForm::showEvent(QShowEvent* event) {
+    if (!centred_ && screen()) {
+        centred_ = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+void TTruvaneForm::closeEvent(QCloseEvent* event) {
+    // A table that cannot be saved keeps the window open; the next close tries all three again.
+    if (Run([this] { FormClose(s_); }))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TTruvaneForm::toEngClick() {
+    RelabelTablesInEnglish(s_.ParamGrid, s_.ZubPazGrid, s_.ArhimedGrid);
+    SwitchCaptionsToEnglish(*this);
+}
+
+void TTruvaneForm::toRusClick() {
+    PrepareRussianRestart(s_);
+}
+
+void TTruvaneForm::ShowPicture(const char* shown, const char* hidden) {
+    Find<QWidget>(hidden)->hide();
+    Find<QWidget>(shown)->show();
+}
+
+void TTruvaneForm::ShortOporaClick() {
+    bool ticked = Find<QCheckBox>("ShortOpora")->isChecked();
+    ShowPicture(ticked ? "Image9" : "Image10", ticked ? "Image10" : "Image9");
+}
+
+void TTruvaneForm::ExtAngleClick() {
+    bool ticked = Find<QCheckBox>("ExtAngle")->isChecked();
+    ShowPicture(ticked ? "Image3" : "Image11", ticked ? "Image11" : "Image3");
+}
+
+void TTruvaneForm::ExtAngle2Click() {
+    bool ticked = Find<QCheckBox>("ExtAngle2")->isChecked();
+    ShowPicture(ticked ? "Image13" : "Image4", ticked ? "Image4" : "Image13");
+}
+
+void TTruvaneForm::SimpChAglClick() {
+    // The simple page's corner box is the demountable page's option: it hands its state over first.
+    bool ticked = Find<QCheckBox>("SimpChAgl")->isChecked();
+    Find<QCheckBox>("ExtAngle")->setChecked(ticked);
+    ShowPicture(ticked ? "Image12" : "Image6", ticked ? "Image6" : "Image12");
+}
+
+void TTruvaneForm::SelKarkasClick() {
+    int item = Find<QButtonGroup>("SelKarkasItems")->checkedId();
+    if (item == 0) ShowPicture("Image15", "Image16");
+    if (item == 1) ShowPicture("Image16", "Image15");
+}
+
+void TTruvaneForm::TabSheet1Show() {
+    s_.KeepLastPolylineClosed = true;
+}
+
+void TTruvaneForm::TabSheet2Show() {
+    Find<QCheckBox>("SimpChAgl")->setChecked(Find<QCheckBox>("ExtAngle")->isChecked());
+    s_.KeepLastPolylineClosed = true;
+}
+
+void TTruvaneForm::TabSheet4Show() {
+    s_.KeepLastPolylineClosed = false;
+}
+
+void TTruvaneForm::TabSheet5Show() {
+    s_.KeepLastPolylineClosed = false;
+}
+
+void TTruvaneForm::TabSheet7Show() {
+    s_.KeepLastPolylineClosed = true;
+}
+
+} // namespace velmora

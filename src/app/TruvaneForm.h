@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/HostSeams.h"
+#include "state/ProgramState.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+class LineListModel;
+class ParameterTableModel;
+class QtDialogs;
+
+// The program's one window: the enclosure table and the language buttons on the left, the pages of
+// templates on the right. It owns the program's state; every handler runs through Run.
+class TTruvaneForm : public QWidget {
+    Q_OBJECT
+public:
+    // Without dialogs the window uses its own Qt dialogs; tests pass scripted ones.
+    explicit TTruvaneForm(Dialogs* dialogs = nullptr, HostSeams host = SystemHostSeams());
+    ~TTruvaneForm() override;
+
+    ProgramState& State() { return s_; }
+
+    // Runs a handler to its end. An error that escapes it is shown in the error box and the window goes on
+    // with the next event; returns whether the handler ended normally.
+    bool Run(const std::function<void()>& handler);
+
+    void toEngClick();
+    void toRusClick();
+
+    void ShortOporaClick();
+    void ExtAngleClick();
+    void ExtAngle2Click();
+    void SimpChAglClick();
+    void SelKarkasClick();
+
+    void TabSheet1Show();
+    void TabSheet2Show();
+    void TabSheet4Show();
+    void TabSheet5Show();
+    void TabSheet7Show();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Handler = void (TTruvaneForm::*)();
+
+    void BuildControls();
+    void BindTables();
+    void BindOptionBoxes();
+    void BindButtons();
+    void BindPages();
+    void RefreshViews();
+    // Shows one of two pictures that share a place and hides the other.
+    void ShowPicture(const char* shown, const char* hidden);
+    template <typename W> W* Find(const char* name) const { return findChild<W*>(QString::fromUtf8(name)); }
+
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    ProgramState s_;
+    std::vector<ParameterTableModel*> tableModels_;
+    std::vector<LineListModel*> documentModels_;
+    std::map<QObject*, Handler> pageShowHandlers_;
+    bool centred_ = false;
+};
+
+} // namespace velmora

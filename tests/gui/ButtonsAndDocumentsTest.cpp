@@ -1,0 +1,121 @@
+#include "WindowFixture.h"
+
+#include "templates/ArchimedesSpiral.h"
+#include "templates/DemountableBottom.h"
+#include "templates/DemountableSet.h"
+#include "templates/DemountableSideWall.h"
+#include "templates/FrontPanel.h"
+#include "templates/LidPlate.h"
+#include "templates/SimpleSet.h"
+#include "templates/SimpleSideWall.h"
+#include "templates/TabSlotPiece.h"
+#include "templates/TransformerFrame.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+
+namespace velmora::testing {
+namespace {
+
+using ButtonsTest = WindowTest;
+
+TEST_F(ButtonsTest, EachButtonRunsItsCommand) {
+    struct Case {
+        const char* page;
+        const char* button;
+        void (*command)(ProgramState&);
+        const char* proposedName;
+    };
+    const Case cases[] = {
+        {"TabSheet1", "CreateTop", CreateTopClick, "5mm 200x100x110 top"},
+        {"TabSheet1", "Button2", CreateFasadClick, "5mm 200x100x110 facade"},
+        {"TabSheet1", "Button1", CreateSideClick, "5mm 200x100x110 side"},
+        {"TabSheet1", "CreateDown", CreateDownClick, "5mm 200x100x110 bottom"},
+        {"TabSheet1", "CreateSide", CreateSideClick, "5mm 200x100x110 side"},
+        {"TabSheet1", "CreateFasad", CreateFasadClick, "5mm 200x100x110 facade"},
+        {"TabSheet1", "FullCase", FullCaseClick, "5mm 200x100x110 full leg 2"},
+        {"TabSheet2", "SimpTop", CreateTopClick, "5mm 200x100x110 top"},
+        {"TabSheet2", "SimpBack", CreateFasadClick, "5mm 200x100x110 facade"},
+        {"TabSheet2", "SimpSide", Button6Click, "5mm 200x100x110 side"},
+        {"TabSheet2", "SimpDown", CreateTopClick, "5mm 200x100x110 top"},
+        {"TabSheet2", "SimpSide2", Button6Click, "5mm 200x100x110 side"},
+        {"TabSheet2", "SimpFront", CreateFasadClick, "5mm 200x100x110 facade"},
+        {"TabSheet2", "AllSimp", AllSimpClick, "5mm 200x100x110 fullsimpl"},
+        {"TabSheet4", "ZubPaz", ZubPazClick, "5mm 25x25 tab"},
+        {"TabSheet5", "Arhimed", ArhimedClick, "spiral R10mm Fi15 step5 rev8"},
+        {"TabSheet7", "FullTrans", FullTransClick, "1mm 30x15x20 V1 trans"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        ShowPage(c.page);
+        Click(c.button);
+        ASSERT_FALSE(dialogs.proposedNames.empty()) << c.button;
+        EXPECT_EQ(dialogs.proposedNames.back(), c.proposedName) << c.button;
+        EXPECT_EQ(Get<QLabel>("tShablon")->text().toStdString(), Cp1251ToUtf8(S().TemplateName)) << c.button;
+        std::vector<std::string> drawn = S().OUTeps.Lines();
+        c.command(S());
+        EXPECT_EQ(drawn, S().OUTeps.Lines()) << c.button << " draws what its command draws";
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(ButtonsTest, AFailingCommandShowsItsErrorAndTheNextCommandRuns) {
+    Start();
+    S().ParamGrid.SetCell(1, InnerWidth, "2OO");
+    Click("CreateFasad");
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"'2OO' is not a valid floating point value"});
+    S().ParamGrid.SetCell(1, InnerWidth, "200");
+    Click("CreateFasad");
+    EXPECT_EQ(dialogs.proposedNames.back(), "5mm 200x100x110 facade");
+}
+
+using DocumentViewsTest = WindowTest;
+
+QString RowText(QListView* view, int row) {
+    return view->model()->index(row, 0).data().toString();
+}
+
+TEST_F(DocumentViewsTest, TheMemosShowTheDocumentsAfterADxfSave) {
+    Start();
+    dialogs.confirm = true;
+    dialogs.savePath = current.filePath("front.dxf").toStdString();
+    Click("CreateFasad");
+    ASSERT_TRUE(dialogs.errors.empty());
+    ASSERT_GT(S().MemoDXF.Count(), 0u);
+
+    auto* dxf = Get<QListView>("MemoDXF");
+    ASSERT_EQ(dxf->model()->rowCount(), static_cast<int>(S().MemoDXF.Count()));
+    EXPECT_EQ(RowText(dxf, 0).toStdString(), S().MemoDXF.Line(0));
+    EXPECT_EQ(RowText(dxf, dxf->model()->rowCount() - 1).toStdString(),
+              S().MemoDXF.Line(S().MemoDXF.Count() - 1));
+    auto* eps = Get<QListView>("OUTeps");
+    EXPECT_EQ(eps->model()->rowCount(), static_cast<int>(S().OUTeps.Count()));
+    EXPECT_EQ(Get<QLabel>("tShablon")->text(), "facade");
+}
+
+TEST_F(DocumentViewsTest, AMillionLinesShowWithoutAPause) {
+    Start();
+    for (int i = 0; i < 1000000; ++i)
+        S().MemoDXF.Append("  0");
+    S().MemoDXF.Append("EOF");
+    auto* dxf = Get<QListView>("MemoDXF");
+
+    QElapsedTimer clock;
+    clock.start();
+    form->Run([] {});
+    ShowPage("TabSheet3");
+    dxf->scrollToBottom();
+    auto lastLineShown = [dxf] {
+        QRect last = dxf->visualRect(dxf->model()->index(1000000, 0));
+        return !last.isEmpty() && dxf->viewport()->rect().contains(last);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lastLineShown, 5000));
+    qint64 elapsed = clock.elapsed();
+
+    EXPECT_EQ(RowText(dxf, 1000000), "EOF");
+    EXPECT_LT(elapsed, 2000) << "milliseconds";
+}
+
+} // namespace
+} // namespace velmora::testing

@@ -1,0 +1,87 @@
+#include "app/ParameterTableModel.h"
+
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace velmora::testing {
+namespace {
+
+class ParameterTableModelTest : public ::testing::Test {
+protected:
+    ParameterTable table = MakeParamGrid();
+    ParameterTableModel model{table, {InnerWidth, InnerHeight, InnerDepth}, nullptr};
+    QModelIndex At(int column, int row) { return model.index(row, column); }
+};
+
+TEST_F(ParameterTableModelTest, OnlyCellsOutsideTheHeadingsAreEditable) {
+    for (auto [column, row] : {std::pair{0, 0}, {1, 0}, {0, 1}, {0, 9}}) {
+        EXPECT_FALSE(model.flags(At(column, row)) & Qt::ItemIsEditable) << column << "," << row;
+        EXPECT_FALSE(model.setData(At(column, row), "x", Qt::EditRole));
+    }
+    EXPECT_EQ(table.Cell(0, 1), Cp("Толщина материала"));
+    EXPECT_TRUE(model.flags(At(1, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(ParameterTableModelTest, AnEditReachesTheTableAsWindows1251AtOnce) {
+    const std::pair<QString, std::string> cases[] = {
+        {"0,1", "0,1"},           {" 12 mm ", " 12 mm "}, {"", ""},
+        {"Ширина", Cp("Ширина")}, {"5€", "5\x88"},        {"ā∞中", "???"},
+    };
+    for (const auto& [typed, stored] : cases) {
+        EXPECT_TRUE(model.setData(At(1, InnerWidth), typed, Qt::EditRole));
+        EXPECT_EQ(table.Cell(1, InnerWidth), stored) << typed.toStdString();
+    }
+    EXPECT_EQ(model.data(At(1, InnerWidth), Qt::DisplayRole).toString(), "???");
+}
+
+TEST_F(ParameterTableModelTest, ValuesAreCentredLabelsLeftAndThreeLabelsBlue) {
+    auto alignment = [this](int column, int row) {
+        return model.data(At(column, row), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment(1, 0), Qt::AlignHCenter);
+    EXPECT_EQ(alignment(1, 5), Qt::AlignHCenter);
+    EXPECT_EQ(alignment(0, 5), Qt::AlignLeft);
+    for (int row = 0; row < table.RowCount(); ++row) {
+        bool blue = row >= InnerWidth && row <= InnerDepth;
+        QVariant colour = model.data(At(0, row), Qt::ForegroundRole);
+        EXPECT_EQ(colour.isValid() && colour.value<QBrush>().color() == Qt::blue, blue) << row;
+        EXPECT_FALSE(model.data(At(1, row), Qt::ForegroundRole).isValid()) << row;
+    }
+}
+
+TEST_F(ParameterTableModelTest, RowsAndColumnsTheProgramAddsAreShownAfterARefresh) {
+    table.SetRowCount(12);
+    table.SetColCount(3);
+    table.SetCell(2, 11, "extra");
+    model.Refresh();
+    EXPECT_EQ(model.rowCount(), 12);
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.data(At(2, 11), Qt::DisplayRole).toString(), "extra");
+    EXPECT_TRUE(model.flags(At(2, 11)) & Qt::ItemIsEditable);
+}
+
+using TableEditingTest = WindowTest;
+
+TEST_F(TableEditingTest, TypingIntoTheViewChangesTheCellACommandReads) {
+    Start();
+    auto* view = Get<QTableView>("ParamGrid");
+    view->setCurrentIndex(view->model()->index(InnerWidth, 1));
+    // A typed letter opens the in-place editor and goes into it.
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "Ю");
+    QApplication::sendEvent(view, &letter);
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "1");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor hands its text over by a queued call
+    EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), Cp("Ю1"));
+}
+
+} // namespace
+} // namespace velmora::testing

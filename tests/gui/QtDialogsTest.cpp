@@ -1,0 +1,145 @@
+#include "app/QtDialogs.h"
+#include "app/SaveFileName.h"
+
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace velmora::testing {
+namespace {
+
+TEST(SaveFileNameTest, AnyOtherEndingGetsTheChosenFiltersExtension) {
+    struct Case {
+        const char* confirmed;
+        int filter;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"plate", 2, "plate.dxf"},
+        {"plate", 1, "plate.eps"},
+        {"plate.dxf", 1, "plate.dxf"},
+        {"plate.EPS", 2, "plate.EPS"},
+        {"plate.Dxf", 2, "plate.Dxf"},
+        {"1.5mm 200x100x110 facade", 2, "1.5mm 200x100x110 facade.dxf"},
+        {"1.5mm 200x100x110 facade", 1, "1.5mm 200x100x110 facade.eps"},
+        {"plate.txt", 1, "plate.txt.eps"},
+        {"plate.epsx", 2, "plate.epsx.dxf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithFilterExtension(c.confirmed, c.filter), c.saved) << c.confirmed;
+}
+
+// Runs `answer` on the modal dialog the code under test opens next.
+void AnswerNextDialog(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return AnswerNextDialog(answer);
+        answer(modal);
+    });
+}
+
+class QtDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    QTemporaryDir folder;
+    QtDialogs dialogs{nullptr};
+
+private:
+    QString previous_;
+};
+
+TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
+    SaveDialogState state;
+    state.FileName = "1.5mm 200x100x110 facade";
+    AnswerNextDialog([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "SaveDialog1");
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{"*.eps", "*.dxf"}));
+        EXPECT_EQ(dialog->selectedNameFilter(), "*.dxf");
+        EXPECT_EQ(dialog->defaultSuffix(), "dxf");
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(name->text(), "1.5mm 200x100x110 facade");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialogs.ExecuteSave(state));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), "1.5mm 200x100x110 facade.dxf");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).absolutePath(), folder.path());
+    EXPECT_EQ(state.FilterIndex, 2);
+}
+
+TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
+    const QString parts = folder.filePath("parts");
+    QFile existing(parts + "/plate.eps");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    SaveDialogState state;
+    state.FileName = "5mm 200x100x110 top";
+    AnswerNextDialog([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // The user picks the first filter in the file type box.
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        QTest::keyClick(types, Qt::Key_Up);
+        EXPECT_EQ(dialog->selectedNameFilter(), "*.eps");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(parts + "/plate");
+        QTest::keyClick(name, Qt::Key_Return); // replaces plate.eps without asking
+    });
+    ASSERT_TRUE(dialogs.ExecuteSave(state));
+    EXPECT_EQ(QString::fromStdString(state.FileName), parts + "/plate.eps");
+    EXPECT_EQ(state.FilterIndex, 1);
+
+    state.FileName = "5mm 200x100x110 side";
+    AnswerNextDialog([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedNameFilter(), "*.eps");
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(parts).canonicalPath());
+        dialog->reject();
+    });
+    EXPECT_FALSE(dialogs.ExecuteSave(state));
+    EXPECT_EQ(state.FileName, "5mm 200x100x110 side") << "a cancel changes nothing";
+    EXPECT_EQ(state.FilterIndex, 1);
+}
+
+TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
+    for (bool error : {false, true}) {
+        QString shown;
+        int buttons = 0;
+        AnswerNextDialog([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            buttons = static_cast<int>(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        std::string text = Cp("Перезапустите программу!");
+        error ? dialogs.ShowError(text) : dialogs.ShowMessage(text);
+        EXPECT_EQ(shown, "Перезапустите программу!");
+        EXPECT_EQ(buttons, 1);
+    }
+}
+
+} // namespace
+} // namespace velmora::testing

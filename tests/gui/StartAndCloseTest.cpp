@@ -1,0 +1,118 @@
+#include "WindowFixture.h"
+
+#include <QAbstractItemModel>
+#include <QTableView>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace velmora::testing {
+namespace {
+
+using StartTest = WindowTest;
+
+QString CellOnScreen(QTableView* view, int column, int row) {
+    return view->model()->data(view->model()->index(row, column)).toString();
+}
+
+TEST_F(StartTest, WithoutFilesTheTablesShowTheirDefaultsAndNothingIsReported) {
+    Start();
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("ParamGrid"), 0, 0), "Параметры корпуса");
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("ParamGrid"), 1, 9), "3.175");
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("ZubPazGrid"), 0, 3), "Пропуск зуба");
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("TransGrid"), 1, 4), "20");
+    EXPECT_EQ(Get<QTableView>("ParamGrid")->model()->rowCount(), 10);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_FALSE(S().RestartPending);
+}
+
+TEST_F(StartTest, LoadedFilesAreShownWithTheRowsAndColumnsTheyAdd) {
+    std::string paramGrid;
+    for (int row = 0; row < 10; ++row)
+        paramGrid += "label\t" + std::to_string(row) + "\t\r\n";
+    paramGrid += "eleventh\tx\textra\t\r\n";
+    WriteFile(InCurrent("ParamGrid.txt"), paramGrid);
+    WriteFile(InCurrent("ParamZub.txt"), "\r\nzub\t7\t\r\n");
+    WriteFile(InCurrent("TransGrid.txt"), "\r\n\r\n\r\n\r\nCore\t33\t\r\n");
+    Start();
+
+    auto* grid = Get<QTableView>("ParamGrid");
+    EXPECT_EQ(grid->model()->rowCount(), 11);
+    EXPECT_EQ(grid->model()->columnCount(), 3);
+    EXPECT_EQ(CellOnScreen(grid, 2, 10), "extra");
+    EXPECT_EQ(CellOnScreen(grid, 1, 3), "3");
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("ZubPazGrid"), 1, 1), "7");
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("TransGrid"), 1, 4), "33");
+    EXPECT_EQ(CaptionOf("CreateTop"), "Крышка") << "cell [1,0] is no English header";
+}
+
+// A file that exists but cannot be opened, even by root: a socket.
+void MakeSocket(const QString& path) {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string name = path.toStdString();
+    ASSERT_LT(name.size(), sizeof address.sun_path);
+    name.copy(address.sun_path, name.size());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+TEST_F(StartTest, AnUnreadableFileIsReportedAndTheRestOfTheStartIsSkipped) {
+    WriteFile(InCurrent("ParamGrid.txt"), "Housing options\tValue\t\r\n");
+    MakeSocket(InCurrent("ParamZub.txt"));
+    WriteFile(InCurrent("TransGrid.txt"), "\r\nloaded\t99\t\r\n");
+    Start();
+
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(
+        dialogs.errors[0].rfind("Cannot open file \"" + InCurrent("ParamZub.txt").toStdString() + "\". ", 0),
+        0u)
+        << dialogs.errors[0];
+    EXPECT_EQ(S().ParamGrid.Cell(1, 0), "Value") << "the table loaded before the failure keeps its content";
+    EXPECT_EQ(CaptionOf("CreateTop"), "Крышка") << "the language test does not run";
+    EXPECT_EQ(S().TransGrid.Cell(1, 1), "1") << "the later file is not loaded";
+    EXPECT_TRUE(form->isVisible());
+}
+
+using CloseTest = WindowTest;
+
+TEST_F(CloseTest, SavesTheThreeTablesIntoTheProgramFolder) {
+    Start();
+    S().ParamGrid.SetCell(1, 2, "250");
+    EXPECT_TRUE(form->close());
+    EXPECT_NE(ReadFile(InProgram("ParamGrid.txt")).find("\t250\t\r\n"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(InProgram("ParamZub.txt")));
+    EXPECT_TRUE(QFile::exists(InProgram("TransGrid.txt")));
+    EXPECT_FALSE(QFile::exists(InCurrent("ParamGrid.txt")));
+}
+
+TEST_F(CloseTest, AnUnwritableProgramFolderKeepsTheWindowOpenAndALaterCloseTriesAgain) {
+    ASSERT_TRUE(program.remove());
+    Start();
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0].rfind(
+                  "Cannot create file \"" + InProgram("ParamGrid.txt").toStdString() + "\". ", 0),
+              0u)
+        << dialogs.errors[0];
+
+    ASSERT_TRUE(QDir().mkpath(program.path()));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
+        EXPECT_TRUE(QFile::exists(InProgram(file))) << file;
+}
+
+TEST_F(CloseTest, AnErrorInAHandlerIsShownAndTheWindowGoesOn) {
+    Start();
+    EXPECT_FALSE(form->Run([] { throw PlatformError("'x' is not a valid floating point value"); }));
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"'x' is not a valid floating point value"});
+    EXPECT_TRUE(form->Run([] {}));
+    EXPECT_TRUE(form->isVisible());
+}
+
+} // namespace
+} // namespace velmora::testing
