@@ -7,8 +7,9 @@ namespace {
 
 void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
     PenState& pen = s.pen;
-    pen.PenX = pen.PenX + dx;
-    pen.PenY = pen.PenY + dy;
+    // Added in extended precision and rounded once more as it is stored: not always the double sum.
+    pen.PenX = static_cast<double>(static_cast<long double>(pen.PenX) + dx);
+    pen.PenY = static_cast<double>(static_cast<long double>(pen.PenY) + dy);
     pen.PenXText.clear();
     AppendCoordinate(pen.PenXText, pen.PenX, s.DecimalSeparator);
     pen.PenYText.clear();

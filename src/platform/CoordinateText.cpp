@@ -18,7 +18,7 @@ struct Decimal {
     int exponent;
 };
 
-Decimal ToDecimal(double magnitude) {
+Decimal ToDecimal(long double magnitude) {
     char buffer[48];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
                                 kSignificantDigits - 1);
@@ -86,7 +86,7 @@ char* TryWriteQuick(char* buffer, double v, int decimals, char decimalSeparator)
 
 } // namespace
 
-void AppendFixedThroughDigits(std::string& out, double v, int decimals, char decimalSeparator) {
+void AppendFixedThroughDigits(std::string& out, long double v, int decimals, char decimalSeparator) {
     if (std::isnan(v)) {
         out += "NAN";
         return;
@@ -138,12 +138,13 @@ bool TryAppendFixedQuick(std::string& out, double v, int decimals, char decimalS
     return true;
 }
 
-void AppendFixed(std::string& out, double v, int decimals, char decimalSeparator) {
-    if (!TryAppendFixedQuick(out, v, decimals, decimalSeparator))
+void AppendFixed(std::string& out, long double v, int decimals, char decimalSeparator) {
+    const double stored = static_cast<double>(v);
+    if (stored != v || !TryAppendFixedQuick(out, stored, decimals, decimalSeparator))
         AppendFixedThroughDigits(out, v, decimals, decimalSeparator);
 }
 
-std::string FormatFixed(double v, int decimals, char decimalSeparator) {
+std::string FormatFixed(long double v, int decimals, char decimalSeparator) {
     std::string out;
     AppendFixed(out, v, decimals, decimalSeparator);
     return out;

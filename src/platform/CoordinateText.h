@@ -5,9 +5,10 @@ namespace velmora {
 
 // Fixed-point text of v as the platform's formatter gives it: v rounded to 18 significant digits, then to
 // `decimals` places with halves away from zero; no sign when the result is zero; never cut. An infinite
-// value prints as "INF" or "-INF", a NaN as "NAN".
-void AppendFixed(std::string& out, double v, int decimals, char decimalSeparator);
-std::string FormatFixed(double v, int decimals, char decimalSeparator);
+// value prints as "INF" or "-INF", a NaN as "NAN". An extended-precision result that was never stored as
+// a double is printed from its own digits.
+void AppendFixed(std::string& out, long double v, int decimals, char decimalSeparator);
+std::string FormatFixed(long double v, int decimals, char decimalSeparator);
 
 // "%11.6f": six decimals, right-aligned in at least 11 characters.
 void AppendCoordinate(std::string& out, double v, char decimalSeparator);
@@ -17,7 +18,7 @@ std::string FormatCoordinate(double v, char decimalSeparator);
 // goes through the 18 significant digits. The quick way works on the binary value in integers for
 // ordinary magnitudes (up to 8 decimals, |v| < 10^(12 - decimals)); it returns false, appending nothing,
 // whenever the 18-digit rounding could tip the result, so whatever it appends equals the general text.
-void AppendFixedThroughDigits(std::string& out, double v, int decimals, char decimalSeparator);
+void AppendFixedThroughDigits(std::string& out, long double v, int decimals, char decimalSeparator);
 bool TryAppendFixedQuick(std::string& out, double v, int decimals, char decimalSeparator);
 
 } // namespace velmora

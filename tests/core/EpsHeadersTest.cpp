@@ -55,6 +55,10 @@ TEST(EnclosureHeader, BoundingBoxFollowsWidthHeightAndDepth) {
         {" 10 ", "1e1", "0", "%%BoundingBox: -140.00000000 -140.00000000 80.00000000 40.00000000"},
         {"0.3", "0.1", "0.7", "%%BoundingBox: -100.40000000 -100.40000000 1.60000000 6.00000000"},
         {"-50", "-100", "-1", "%%BoundingBox: --300.00000000 --300.00000000 -600.00000000 -408.00000000"},
+        // 4H + 100 is 100.000079195 at 18 digits in extended precision, a half that rounds up; stored as a
+        // double first it would fall just below the half and print ...919.
+        {"200", "0.00001979875", "110",
+         "%%BoundingBox: -100.00007920 -100.00007920 800.00007920 880.00007920"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
