@@ -95,46 +95,17 @@ std::string_view Columns(std::string_view line, size_t first, size_t count) {
     return first - 1 < line.size() ? line.substr(first - 1, count) : std::string_view();
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A coordinate as the pen prints it: blanks, an optional minus, digits, a decimal mark, digits.
-bool IsCoordinateField(std::string_view field) {
-    size_t i = field.find_first_not_of(' ');
-    if (i == std::string_view::npos) return false;
-    if (field[i] == '-') ++i;
-    const size_t integerStart = i;
-    while (i < field.size() && IsDigit(field[i]))
-        ++i;
-    if (i == integerStart || i + 1 >= field.size()) return false;
-    ++i; // the decimal mark
-    while (i < field.size() && IsDigit(field[i]))
-        ++i;
-    return i == field.size();
-}
-
-// A coordinate field of at least 11 characters at the start of `text`, ended by one blank.
-bool TakeField(std::string_view& text, std::string_view& field) {
-    const size_t end = text.find(' ', text.find_first_not_of(' '));
-    if (end == std::string_view::npos || end < kFieldWidth || !IsCoordinateField(text.substr(0, end)))
-        return false;
-    field = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    return true;
-}
-
 // A PathLine cut at its fixed columns. A coordinate that needed more than 11 characters pushes the later
-// fields to the right; such a line is read by the blanks between its fields instead, so that no vertex
-// of a large drawing goes missing.
+// fields to the right; the pen still wrote X, a blank, Y, a blank and the keyword, so such a line is read
+// by its blanks instead, and no vertex of a large drawing goes missing.
 PathFields SplitPathLine(std::string_view line) {
     PathFields fixed{KeywordOf(Columns(line, 25, 6)), Columns(line, 1, 11), Columns(line, 13, 11)};
     if (fixed.keyword != Keyword::Other || line.size() <= 30) return fixed;
-    PathFields wide;
-    std::string_view rest = line;
-    if (!TakeField(rest, wide.x) || !TakeField(rest, wide.y)) return fixed;
-    wide.keyword = KeywordOf(rest);
-    return wide;
+    // Each field runs to the first blank after the blanks that pad it.
+    const size_t xEnd = line.find(' ', line.find_first_not_of(' '));
+    const size_t yEnd = line.find(' ', line.find_first_not_of(' ', xEnd));
+    if (yEnd == std::string_view::npos) return fixed;
+    return {KeywordOf(line.substr(yEnd + 1)), line.substr(0, xEnd), line.substr(xEnd + 1, yEnd - xEnd - 1)};
 }
 
 // Layer "def", vertices follow, thickness 0, closed; then the code line of its first vertex.
