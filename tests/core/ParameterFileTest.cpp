@@ -76,6 +76,8 @@ TEST(ParameterFile, LoadsLineByLineAndFieldByField) {
         {"one field, one TAB", "H\t\r\nA\t\r\n", {{"H", "v"}, {"A", "1"}, {"b", "2"}}},
         {"label TAB TAB empties the value", "h\tv\t\r\nA\t\t\r\n", {{"h", "v"}, {"A", ""}, {"b", "2"}}},
         {"leading TAB empties the label", "\tV\r\n", {{"", "V"}, {"a", "1"}, {"b", "2"}}},
+        {"a lone TAB empties only the label", "\t\r\n", {{"", "v"}, {"a", "1"}, {"b", "2"}}},
+        {"three TABs make three empty fields", "\t\t\t", {{"", "", ""}, {"a", "1", ""}, {"b", "2", ""}}},
         {"empty line sets nothing", "\r\n\r\nB\t3\t\r\n", {{"h", "v"}, {"a", "1"}, {"B", "3"}}},
         {"LF alone", "H\tV\na\tX\nB", {{"H", "V"}, {"a", "X"}, {"B", "2"}}},
         {"CR alone", "H\tV\ra\tX\rB", {{"H", "V"}, {"a", "X"}, {"B", "2"}}},
