@@ -1,6 +1,5 @@
 #include "templates/DemountableBottom.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
@@ -163,14 +162,7 @@ void BoxDownClick(ProgramState& s) {
 }
 
 void CreateDownClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "bottom";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    BoxDownClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " bottom");
+    RunPanelCommand(s, "bottom", BoxDownClick, " bottom");
 }
 
 } // namespace velmora

@@ -41,10 +41,7 @@ void FullCaseClick(ProgramState& s) {
         panel.draw(s);
     }
 
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + s.TemplateName + " leg " +
-                          kPinSelItems[s.options.PinSel]);
+    ProposeAndSave(s, SizesName(s) + s.TemplateName + " leg " + kPinSelItems[s.options.PinSel]);
 }
 
 } // namespace velmora

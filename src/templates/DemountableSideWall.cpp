@@ -1,6 +1,5 @@
 #include "templates/DemountableSideWall.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
@@ -157,14 +156,7 @@ void BoxSideClick(ProgramState& s) {
 }
 
 void CreateSideClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Side";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    BoxSideClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " side");
+    RunPanelCommand(s, "Side", BoxSideClick, " side");
 }
 
 } // namespace velmora

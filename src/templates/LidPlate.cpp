@@ -1,6 +1,5 @@
 #include "templates/LidPlate.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
@@ -152,14 +151,7 @@ void BoxTopClick(ProgramState& s) {
 }
 
 void CreateTopClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Top";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    BoxTopClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " top");
+    RunPanelCommand(s, "Top", BoxTopClick, " top");
 }
 
 } // namespace velmora

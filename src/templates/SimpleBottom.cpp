@@ -1,6 +1,5 @@
 #include "templates/SimpleBottom.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/TemplateSave.h"
@@ -100,14 +99,7 @@ void SimpBoxDowClick(ProgramState& s) {
 }
 
 void SimpDownClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Bottom";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    SimpBoxDowClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " bottom");
+    RunPanelCommand(s, "Bottom", SimpBoxDowClick, " bottom");
 }
 
 } // namespace velmora

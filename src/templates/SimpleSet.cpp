@@ -34,9 +34,7 @@ void AllSimpClick(ProgramState& s) {
         panel.generator(s);
     }
 
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + s.TemplateName + "simpl");
+    ProposeAndSave(s, SizesName(s) + s.TemplateName + "simpl");
 }
 
 } // namespace velmora

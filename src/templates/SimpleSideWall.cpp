@@ -1,6 +1,5 @@
 #include "templates/SimpleSideWall.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
@@ -112,14 +111,7 @@ void SimpSideClick(ProgramState& s) {
 }
 
 void Button6Click(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Side";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    SimpSideClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " side");
+    RunPanelCommand(s, "Side", SimpSideClick, " side");
 }
 
 } // namespace velmora
