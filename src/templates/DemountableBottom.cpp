@@ -3,15 +3,11 @@
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
+#include "templates/PanelPen.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-// Sums are formed in extended precision and rounded once, when they are handed on.
-double Stored(long double value) {
-    return static_cast<double>(value);
-}
 
 struct BottomSizes {
     double t, W, D, a, b;
@@ -29,14 +25,7 @@ BottomSizes ReadBottomSizes(ProgramState& s) {
     return z;
 }
 
-void SetPenAt(ProgramState& s, long double x, long double y) {
-    SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
-}
-
-// Long sides of slots traced clockwise and counter-clockwise, and the ear edges ending at or starting from
-// an inside corner: the notches fall into the material.
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+// The ear edges ending at or starting from an inside corner: the notches fall into the material.
 constexpr EdgeOperation EdgeToInsideCorner = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation EdgeFromInsideCorner = ExtAngleEdge<pExt_LineTo>;
 

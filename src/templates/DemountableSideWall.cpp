@@ -4,15 +4,11 @@
 #include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
+#include "templates/PanelPen.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-// Sums are formed in extended precision and rounded once, when they are handed on.
-double Stored(long double value) {
-    return static_cast<double>(value);
-}
 
 struct SideSizes {
     double t, H, D, a, b, T;
@@ -31,14 +27,8 @@ SideSizes ReadSideSizes(ProgramState& s) {
     return z;
 }
 
-void SetPenAt(ProgramState& s, long double x, long double y) {
-    SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
-}
-
-// Long sides of slots traced counter-clockwise and clockwise, the lid edge up to its first tab, between two
-// tabs and on from its last: the notches fall into the material.
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+// The lid edge up to its first tab, between two tabs and on from its last: the notches fall into the
+// material.
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation GapBetweenTabs = ExtAngleEdge<pExt_LineTo_Ext>;
 constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;

@@ -4,15 +4,11 @@
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
 #include "templates/ExtAngleEdge.h"
+#include "templates/PanelPen.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-// Every sum is formed in extended precision and rounded once, when it is handed on.
-double Stored(long double value) {
-    return static_cast<double>(value);
-}
 
 struct LidSizes {
     double t, W, D, a, b;
@@ -29,16 +25,6 @@ LidSizes ReadLidSizes(ProgramState& s) {
     s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
     return z;
 }
-
-void SetPenAt(ProgramState& s, double x, double y) {
-    SetPen(s, Stored(static_cast<long double>(s.origin.OriginX) + x),
-           Stored(static_cast<long double>(s.origin.OriginY) + y));
-}
-
-// The long sides of a slot carry relief notches in the material around it: on the left of travel for a
-// slot traced clockwise, on the right for one traced counter-clockwise.
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
 
 // A slot from its corner: across the slot, along one long side, back across, back along.
 void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
