@@ -5,26 +5,11 @@
 #include "joints/ScrewHole.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/PanelPen.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-struct LidSizes {
-    double t, W, D, a, b;
-};
-
-LidSizes ReadLidSizes(ProgramState& s) {
-    LidSizes z{};
-    z.t = s.Value(s.ParamGrid, MaterialThickness);
-    z.W = s.Value(s.ParamGrid, InnerWidth);
-    z.D = s.Value(s.ParamGrid, InnerDepth);
-    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
-    return z;
-}
 
 // A slot from its corner: across the slot, along one long side, back across, back along.
 void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
@@ -45,7 +30,7 @@ void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long do
 }
 
 // Four slots for the top tabs of the front (y = 0, outwards -y) or rear panel (y = D, outwards +y).
-void SlotRow(ProgramState& s, const LidSizes& z, bool rear) {
+void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
     const long double across =
         rear ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
     const double length = Stored(z.W / 8.0L + 2.0L * z.b);
@@ -62,7 +47,7 @@ void SlotRow(ProgramState& s, const LidSizes& z, bool rear) {
 }
 
 // Three slots for the lid tabs of the side wall along x = 0 (outwards -x) or x = W (outwards +x).
-void SlotColumn(ProgramState& s, const LidSizes& z, bool right) {
+void SlotColumn(ProgramState& s, const PlateSizes& z, bool right) {
     const long double across =
         right ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
     const double length = Stored(z.D / 6.0L + 2.0L * z.b);
@@ -79,7 +64,7 @@ void SlotColumn(ProgramState& s, const LidSizes& z, bool right) {
 }
 
 // One long slot per side for a side wall with a single long lid tab; both are traced clockwise.
-void LongColumnSlots(ProgramState& s, const LidSizes& z) {
+void LongColumnSlots(ProgramState& s, const PlateSizes& z) {
     const double across = Stored(z.t + static_cast<long double>(z.a));
     const double length = Stored(5.0L * z.D / 6.0L + 2.0L * z.b);
     const double start = Stored(z.D / 12.0L - z.b);
@@ -95,7 +80,7 @@ void LongColumnSlots(ProgramState& s, const LidSizes& z) {
 }
 
 // The plate's outline, counter-clockwise; with CAngle its corners are cut at 45 degrees, legs d.
-void Outline(ProgramState& s, const LidSizes& z) {
+void Outline(ProgramState& s, const PlateSizes& z) {
     const double k = s.FrameAllowance;
     const long double margin = z.t + static_cast<long double>(k);
     const long double width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
@@ -124,7 +109,7 @@ void Outline(ProgramState& s, const LidSizes& z) {
 
 void BoxTopClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const LidSizes z = ReadLidSizes(s);
+    const PlateSizes z = ReadPlateSizes(s);
     SlotRow(s, z, false);
     SlotRow(s, z, true);
     if (!s.options.CheckBoxOneZub) {

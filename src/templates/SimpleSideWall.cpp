@@ -6,6 +6,7 @@
 #include "joints/ScrewSlotEdges.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
@@ -28,10 +29,6 @@ void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
     else
         pLineTo(s, 0, dy);
 }
-
-struct WallSizes {
-    double t, H, D, a, b, T;
-};
 
 // One slot row from the pen: two slots H/4 + 2b long, (t + a) deep towards `depth`'s sign, and between
 // them the screw hole for the captive nut of the front or rear panel's side edge.
@@ -88,15 +85,7 @@ void Outline(ProgramState& s, const WallSizes& w) {
 
 void SimpSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    WallSizes w{};
-    w.t = s.Value(s.ParamGrid, MaterialThickness);
-    w.H = s.Value(s.ParamGrid, InnerHeight);
-    w.D = s.Value(s.ParamGrid, InnerDepth);
-    w.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    w.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    w.T = s.Value(s.ParamGrid, TabProtrusion);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    const WallSizes w = ReadWallSizes(s);
 
     WarnIfBottomFallsOut(s);
 
