@@ -147,7 +147,7 @@ TEST(DemountableBottom, ReliefNotchesFallIntoTheMaterialAndMoveNoCorner) {
         for (size_t i = 0; i < plain.size(); ++i) {
             SCOPED_TRACE("oneZub " + std::to_string(oneZub) + " polyline " + std::to_string(i));
             EXPECT_TRUE(testing::IsSubsequence(plain[i], notched[i]));
-            const testing::Bounds p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
+            const testing::Box p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
             const bool rowSlot = i < 10 && i % 5 != 4; // each row: four slots, then the moveto alone
             const bool supportSlot = i > 10 && i <= (oneZub ? 12u : 14u); // then the jumper notches
             // Slots widen by h on both long sides; the outline's notches stay inside it.

@@ -155,7 +155,7 @@ TEST(DemountableSideWall, ReliefNotchesFallIntoTheMaterialAndMoveNoCorner) {
         for (size_t i = 0; i < plain.size(); ++i) {
             SCOPED_TRACE("oneZub " + std::to_string(oneZub) + " polyline " + std::to_string(i));
             EXPECT_TRUE(testing::IsSubsequence(plain[i], notched[i]));
-            const testing::Bounds p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
+            const testing::Box p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
             const double rowSlot = i < 4 ? h : 0, supportSlot = i == 5 ? h : 0; // outline 4, jumper hole 6
             EXPECT_NEAR(n.minY, p.minY - rowSlot, 1e-6);
             EXPECT_NEAR(n.maxY, p.maxY + rowSlot, 1e-6);

@@ -1,4 +1,5 @@
 #include "templates/FrontPanel.h"
+#include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -12,27 +13,14 @@
 namespace velmora {
 namespace {
 
+using testing::BoundsOf;
+using testing::Box;
 using testing::PathLine;
 using testing::PathLines;
 using testing::Points;
 using testing::PointsOf;
 
 constexpr size_t kHeaderLines = 20;
-
-struct Box {
-    double minX, minY, maxX, maxY;
-};
-
-Box BoundsOf(const Points& points) {
-    Box box{points[0].first, points[0].second, points[0].first, points[0].second};
-    for (const auto& [x, y] : points) {
-        box.minX = std::min(box.minX, x);
-        box.minY = std::min(box.minY, y);
-        box.maxX = std::max(box.maxX, x);
-        box.maxY = std::max(box.maxY, y);
-    }
-    return box;
-}
 
 std::vector<std::string> Drawn(bool extAngle, bool screwCheck) {
     testing::TestState t;

@@ -1,5 +1,5 @@
 #include "templates/SimpleSet.h"
-#include "PathLineParse.h"
+#include "DrawnPolylines.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
