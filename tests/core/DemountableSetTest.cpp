@@ -164,17 +164,6 @@ TEST(FullCase, SavesTheWholeSetAsEpsOrDxf) {
     }
 }
 
-// Records how much of the set was drawn when each side wall warned.
-class WarningWitness : public testing::ScriptedDialogs {
-public:
-    void ShowMessage(const std::string& text) override {
-        ScriptedDialogs::ShowMessage(text);
-        linesDrawn.push_back(document->Count());
-    }
-    const TemplateDocument* document = nullptr;
-    std::vector<size_t> linesDrawn;
-};
-
 TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
     struct Case {
         const char* frameAllowance;
@@ -184,9 +173,10 @@ TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
     for (const Case& c :
          {Case{"0", 0, true}, Case{"0", 1, false}, Case{"0", 2, false}, Case{"5", 0, false}}) {
         SCOPED_TRACE(c.pinSel);
-        WarningWitness dialogs;
+        testing::ScriptedDialogs dialogs;
         ProgramState s{dialogs, testing::PinnedHost()};
-        dialogs.document = &s.OUTeps;
+        std::vector<size_t> linesDrawn; // how much of the set was drawn when each side wall warned
+        dialogs.onMessage = [&] { linesDrawn.push_back(s.OUTeps.Count()); };
         s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
         s.options.PinSel = c.pinSel;
         FullCaseClick(s);
@@ -205,7 +195,7 @@ TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
         std::vector<size_t> strokeEnds;
         for (size_t i = 0; i < lines.size(); ++i)
             if (lines[i] == "stroke") strokeEnds.push_back(i + 1);
-        EXPECT_EQ(dialogs.linesDrawn, (std::vector<size_t>{strokeEnds[1], strokeEnds[2]}));
+        EXPECT_EQ(linesDrawn, (std::vector<size_t>{strokeEnds[1], strokeEnds[2]}));
     }
 }
 

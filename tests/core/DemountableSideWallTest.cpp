@@ -211,17 +211,6 @@ TEST(DemountableSideWall, InnerWidthDoesNotShapeTheWall) {
     EXPECT_EQ(DrawSide(t), SideWall(kTwoFeet, false, true));
 }
 
-// Notes how many lines the document held whenever a message box was shown.
-class RecordingDialogs : public testing::ScriptedDialogs {
-public:
-    void ShowMessage(const std::string& text) override {
-        linesWhenShown.push_back(state->OUTeps.Count());
-        ScriptedDialogs::ShowMessage(text);
-    }
-    const ProgramState* state = nullptr;
-    std::vector<size_t> linesWhenShown;
-};
-
 TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
     struct Case {
         const char* frameAllowance;
@@ -235,9 +224,10 @@ TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
     const std::string warning =
         Utf8ToCp1251("Дно будет выпадать!") + '\r' + Utf8ToCp1251(" рекомендуется выбрать вариант с ножками");
     for (const Case& c : cases) {
-        RecordingDialogs dialogs;
+        testing::ScriptedDialogs dialogs;
         ProgramState s{dialogs, testing::PinnedHost()};
-        dialogs.state = &s;
+        std::vector<size_t> linesWhenShown; // how many lines the document held whenever a message was shown
+        dialogs.onMessage = [&] { linesWhenShown.push_back(s.OUTeps.Count()); };
         s.OUTeps.Append("earlier panel");
         s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
         s.options.PinSel = c.pinSel;
@@ -245,7 +235,7 @@ TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
         SCOPED_TRACE(std::string("k ") + c.frameAllowance + " PinSel " + std::to_string(c.pinSel));
         EXPECT_EQ(dialogs.messages, c.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
         // Shown before the wall writes its first line.
-        EXPECT_EQ(dialogs.linesWhenShown, c.warns ? std::vector<size_t>{1} : std::vector<size_t>{});
+        EXPECT_EQ(linesWhenShown, c.warns ? std::vector<size_t>{1} : std::vector<size_t>{});
     }
 }
 

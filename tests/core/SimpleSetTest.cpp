@@ -133,26 +133,18 @@ TEST(SimpleSet, CornerBoxesOfTheDemountablePageShapeThePlatesOnly) {
     }
 }
 
-// Records how many panels the document holds each time a message box opens.
-class CountingDialogs : public testing::ScriptedDialogs {
-public:
-    const ProgramState* state = nullptr;
-    std::vector<long> strokesAtMessage;
-    void ShowMessage(const std::string& text) override {
-        ScriptedDialogs::ShowMessage(text);
-        const auto lines = state->OUTeps.Lines();
-        strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
-    }
-};
-
 TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
-    CountingDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     ProgramState s(dialogs, testing::PinnedHost());
-    dialogs.state = &s;
+    std::vector<long> strokesAtMessage; // how many panels the document holds each time a message box opens
+    dialogs.onMessage = [&] {
+        const auto lines = s.OUTeps.Lines();
+        strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
+    };
     s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
     s.options.PinSel = 0;
     AllSimpClick(s);
-    EXPECT_EQ(dialogs.strokesAtMessage, (std::vector<long>{2, 3}));
+    EXPECT_EQ(strokesAtMessage, (std::vector<long>{2, 3}));
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>(
                   2, Utf8ToCp1251("Дно будет выпадать!\r рекомендуется выбрать вариант с ножками")));

@@ -190,20 +190,10 @@ TEST(SimpleSideWall, IgnoresTheBoxesOfOtherPanels) {
     }
 }
 
-// Ticks "cut straight inside corners" while the fall-out warning is open.
-class TickingDialogs : public testing::ScriptedDialogs {
-public:
-    ProgramState* state = nullptr;
-    void ShowMessage(const std::string& text) override {
-        ScriptedDialogs::ShowMessage(text);
-        state->options.ExtAngle = true;
-    }
-};
-
 TEST(SimpleSideWall, ReadsTheCornerBoxAsItDraws) {
-    TickingDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     ProgramState s(dialogs, testing::PinnedHost());
-    dialogs.state = &s;
+    dialogs.onMessage = [&] { s.options.ExtAngle = true; }; // "cut straight inside corners" ticked meanwhile
     s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
     s.options.PinSel = 0;
     SimpSideClick(s);
