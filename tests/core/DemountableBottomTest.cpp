@@ -1,4 +1,5 @@
 #include "templates/DemountableBottom.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
@@ -212,12 +213,7 @@ TEST(DemountableBottom, CellThatIsNoNumberStopsBeforeAnyLine) {
         for (size_t later = i + 1; later < std::size(readOrder); ++later)
             t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "1,5");
-        try {
-            BoxDownClick(t.s);
-            ADD_FAILURE() << "row " << row << ": no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'1,5' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { BoxDownClick(t.s); }), testing::NotANumber("1,5")) << "row " << row;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier panel"}) << "row " << row;
         EXPECT_EQ(t.s.FrameAllowance, row == CutterDiameterRow ? 5 : 77) << "row " << row;
         EXPECT_EQ(t.s.CutterDiameter, 88) << "row " << row;

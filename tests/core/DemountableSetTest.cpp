@@ -1,4 +1,5 @@
 #include "templates/DemountableSet.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -235,12 +236,7 @@ TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
         t.s.OUTeps.Append("previous");
         t.s.TemplateName = "Top";
         t.s.ParamGrid.SetCell(1, row, "10mm");
-        try {
-            FullCaseClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "'10mm' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { FullCaseClick(t.s); }), testing::NotANumber("10mm"));
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
         EXPECT_EQ(t.s.TemplateName, "Top");
         EXPECT_TRUE(t.dialogs.proposedNames.empty());
@@ -255,13 +251,8 @@ TEST(FullCase, ReportsTheFirstBadSizeInReadingOrder) {
         TestState t;
         for (size_t i = first; i < std::size(readingOrder); ++i)
             t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
-        try {
-            FullCaseClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'row" + std::to_string(readingOrder[first]) + "' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { FullCaseClick(t.s); }),
+                  testing::NotANumber("row" + std::to_string(readingOrder[first])));
     }
 }
 

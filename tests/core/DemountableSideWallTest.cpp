@@ -1,4 +1,5 @@
 #include "templates/DemountableSideWall.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
@@ -274,12 +275,7 @@ TEST(DemountableSideWall, CellThatIsNoNumberStopsBeforeAnyLineOrWarning) {
         for (size_t later = i + 1; later < std::size(readOrder); ++later)
             t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "x");
-        try {
-            BoxSideClick(t.s);
-            ADD_FAILURE() << "row " << row << ": no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'x' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { BoxSideClick(t.s); }), testing::NotANumber("x")) << "row " << row;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier panel"}) << "row " << row;
         EXPECT_EQ(t.s.FrameAllowance, row > FrameAllowanceRow ? 0 : 77) << "row " << row;
         EXPECT_EQ(t.s.CutterDiameter, 88) << "row " << row;

@@ -1,9 +1,9 @@
 #include "templates/FrontPanel.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -179,12 +179,7 @@ TEST(CreateFasad, CellThatIsNoNumberEndsTheCommandWithoutADialog) {
         t.dialogs.savePath = folder.File("facade.dxf");
         t.s.options.ScrewCheck = c.screwCheck;
         (t.s.*c.table).SetCell(1, c.row, "abc");
-        try {
-            CreateFasadClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { CreateFasadClick(t.s); }), testing::NotANumber("abc"));
         EXPECT_EQ(t.dialogs.proposedNames.size(), 1u);
         EXPECT_TRUE(folder.IsEmpty());
         const auto lines = t.EpsLines();

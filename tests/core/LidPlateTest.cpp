@@ -1,8 +1,8 @@
 #include "templates/LidPlate.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -267,12 +267,7 @@ TEST_P(LidBadCell, StopsWhereTheCellIsRead) {
     t.s.FrameAllowance = 42;
     t.s.CutterDiameter = 43;
     (t.s.*c.table).SetCell(1, c.row, "1,5");
-    try {
-        CreateTopClick(t.s);
-        FAIL() << "no error";
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), "'1,5' is not a valid floating point value");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { CreateTopClick(t.s); }), testing::NotANumber("1,5"));
     if (c.lines == 0)
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
     else
@@ -308,13 +303,8 @@ TEST(Lid, ReportsTheFirstBadCellInReadingOrder) {
         TestState t;
         for (size_t i = first; i < std::size(readingOrder); ++i)
             t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
-        try {
-            BoxTopClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'row" + std::to_string(readingOrder[first]) + "' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { BoxTopClick(t.s); }),
+                  testing::NotANumber("row" + std::to_string(readingOrder[first])));
         EXPECT_EQ(t.s.OUTeps.Count(), 0u);
     }
 }

@@ -1,9 +1,9 @@
 #include "templates/SimpleSet.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 #include "templates/FrontPanel.h"
 #include "templates/LidPlate.h"
 #include "templates/SimpleSideWall.h"
@@ -163,12 +163,7 @@ TEST(SimpleSet, NonNumberCellSavesNothing) {
         TestState t;
         t.s.OUTeps.Append("previous");
         t.s.ParamGrid.SetCell(1, c.row, "five");
-        try {
-            AllSimpClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "'five' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { AllSimpClick(t.s); }), testing::NotANumber("five"));
         EXPECT_TRUE(t.dialogs.proposedNames.empty());
         if (c.panelsDrawn < 0) {
             EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});

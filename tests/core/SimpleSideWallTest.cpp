@@ -1,4 +1,5 @@
 #include "templates/SimpleSideWall.h"
+#include "ConversionError.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -208,12 +209,7 @@ TEST(SimpleSideWall, NonNumberCellStopsBeforeTheFirstLine) {
         t.s.FrameAllowance = 99;
         t.s.CutterDiameter = 77;
         t.s.ParamGrid.SetCell(1, row, "abc");
-        try {
-            DrawWall(t);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { DrawWall(t); }), testing::NotANumber("abc"));
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier"});
         EXPECT_EQ(t.s.FrameAllowance, row >= 8 ? 5 : 99);
         EXPECT_EQ(t.s.CutterDiameter, 77);
