@@ -1,6 +1,7 @@
 #include "templates/DemountableSideWall.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
+#include "PanelCommandBadCell.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -305,36 +306,9 @@ TEST_F(CreateSide, ProposesTheNameFromTheCellsAsTypedAndSavesTheConvertedWall) {
 }
 
 TEST_F(CreateSide, CellThatIsNoNumberEndsTheCommandWithoutDialog) {
-    struct Case {
-        int row;
-        bool headerCell; // the header converts W, H and D before it empties the document
-    };
-    const Case cases[] = {
-        {InnerWidth, true},
-        {InnerHeight, true},
-        {InnerDepth, true},
-        {MaterialThickness, false},
-        {TabThicknessAllowance, false},
-        {TabLengthAllowance, false},
-        {FrameAllowanceRow, false},
-        {TabProtrusion, false},
-        {CutterDiameterRow, false},
-    };
-    for (const Case& c : cases) {
-        testing::TestState t;
-        t.s.OUTeps.Append("previous template");
-        t.dialogs.confirm = true;
-        t.dialogs.savePath = folder.File("never.dxf");
-        t.s.ParamGrid.SetCell(1, c.row, "");
-        EXPECT_THROW(CreateSideClick(t.s), PlatformError) << "row " << c.row;
-        if (c.headerCell)
-            EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous template"}) << "row " << c.row;
-        else
-            EXPECT_EQ(t.EpsLines().size(), 20u) << "row " << c.row << ": the header alone";
-        EXPECT_TRUE(t.dialogs.proposedNames.empty()) << "row " << c.row;
-        EXPECT_EQ(t.s.TemplateName, "Side");
-    }
-    EXPECT_TRUE(folder.IsEmpty());
+    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
+                    TabLengthAllowance, FrameAllowanceRow, TabProtrusion, CutterDiameterRow})
+        testing::ExpectBadCellEndsCommand(CreateSideClick, "Side", row, "", folder);
 }
 
 } // namespace

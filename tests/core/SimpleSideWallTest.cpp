@@ -1,5 +1,6 @@
 #include "templates/SimpleSideWall.h"
 #include "ConversionError.h"
+#include "PanelCommandBadCell.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -277,12 +278,8 @@ TEST(SideCommand, ProposesTheCellsAsTyped) {
 }
 
 TEST(SideCommand, NonNumberHeightKeepsThePreviousTemplate) {
-    TestState t;
-    t.s.OUTeps.Append("previous");
-    t.s.ParamGrid.SetCell(1, InnerHeight, "1OO");
-    EXPECT_THROW(Button6Click(t.s), PlatformError);
-    EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
-    EXPECT_TRUE(t.dialogs.proposedNames.empty());
+    testing::TempFolder folder;
+    testing::ExpectBadCellEndsCommand(Button6Click, "Side", InnerHeight, "1OO", folder);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+#include "TempFolder.h"
+#include "TestState.h"
+#include "platform/PlatformError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora::testing {
+
+// A single-panel command run over a previous template with ParamGrid row `row` holding `text` ends with
+// the conversion error before its dialog: nothing is proposed and nothing is written into `folder`. The
+// header converts W, H and D before it empties the document, so these leave the previous template; any
+// other cell leaves the header alone. Name and origin are set before the header.
+inline void ExpectBadCellEndsCommand(void (&command)(ProgramState&), const std::string& templateName, int row,
+                                     const std::string& text, const TempFolder& folder) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    TestState t;
+    t.s.OUTeps.Append("previous template");
+    t.s.origin = PanelOrigin{5, 5};
+    t.dialogs.confirm = true;
+    t.dialogs.savePath = folder.File("never.dxf");
+    t.s.ParamGrid.SetCell(1, row, text);
+    EXPECT_THROW(command(t.s), PlatformError);
+    if (row == InnerWidth || row == InnerHeight || row == InnerDepth)
+        EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous template"});
+    else
+        EXPECT_EQ(t.EpsLines().size(), 20u) << "the header alone";
+    EXPECT_TRUE(t.dialogs.proposedNames.empty());
+    EXPECT_EQ(t.s.TemplateName, templateName);
+    EXPECT_EQ(t.s.origin.OriginX, 0);
+    EXPECT_EQ(t.s.origin.OriginY, 0);
+    EXPECT_TRUE(folder.IsEmpty());
+}
+
+} // namespace velmora::testing
