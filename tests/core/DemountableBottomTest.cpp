@@ -1,7 +1,7 @@
 #include "templates/DemountableBottom.h"
+#include "CommandChecks.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
-#include "PanelCommandBadCell.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"

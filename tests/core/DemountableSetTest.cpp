@@ -1,7 +1,7 @@
 #include "templates/DemountableSet.h"
+#include "CommandChecks.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
-#include "TempFolder.h"
 #include "TestState.h"
 #include "document/EpsHeaders.h"
 #include "platform/Cp1251.h"
@@ -151,18 +151,7 @@ TEST(FullCase, ProposesTheSizesAsTypedAndTheFeet) {
 }
 
 TEST(FullCase, SavesTheWholeSetAsEpsOrDxf) {
-    testing::TempFolder folder;
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
-        TestState t;
-        t.dialogs.confirm = true;
-        t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File("set" + std::to_string(filter));
-        FullCaseClick(t.s);
-        const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
-        EXPECT_FALSE(saved.empty());
-        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
-    }
+    testing::ExpectSavesAsEpsOrDxf(FullCaseClick);
 }
 
 TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {

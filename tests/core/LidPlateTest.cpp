@@ -1,7 +1,7 @@
 #include "templates/LidPlate.h"
+#include "CommandChecks.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
-#include "TempFolder.h"
 #include "TestState.h"
 
 #include <gtest/gtest.h>
@@ -232,18 +232,7 @@ TEST(Lid, CommandNamesAndProposesFromTheCellsAsTyped) {
 }
 
 TEST(Lid, SavesTheDocumentAsEpsOrDxf) {
-    testing::TempFolder folder;
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
-        TestState t;
-        t.dialogs.confirm = true;
-        t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File("lid" + std::to_string(filter));
-        CreateTopClick(t.s);
-        const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
-        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
-        EXPECT_FALSE(saved.empty());
-    }
+    testing::ExpectSavesAsEpsOrDxf(CreateTopClick);
 }
 
 // A cell that is no number stops the command where it is read: the header's cells before the document is

@@ -1,5 +1,5 @@
 #include "templates/SimpleBottom.h"
-#include "PanelCommandBadCell.h"
+#include "CommandChecks.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"

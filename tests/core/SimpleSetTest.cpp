@@ -1,7 +1,7 @@
 #include "templates/SimpleSet.h"
+#include "CommandChecks.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
-#include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
 #include "templates/FrontPanel.h"
@@ -175,18 +175,7 @@ TEST(SimpleSet, NonNumberCellSavesNothing) {
 }
 
 TEST(SimpleSet, SavesTheWholeSetAsEpsOrDxf) {
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
-        TestState t;
-        testing::TempFolder folder;
-        t.dialogs.confirm = true;
-        t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File(filter == 1 ? "set.eps" : "set.dxf");
-        AllSimpClick(t.s);
-        const auto& saved = filter == 1 ? t.s.OUTeps : t.s.MemoDXF;
-        ASSERT_GT(saved.Count(), 0u);
-        EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), saved.Text());
-    }
+    testing::ExpectSavesAsEpsOrDxf(AllSimpClick);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "templates/SimpleSideWall.h"
+#include "CommandChecks.h"
 #include "ConversionError.h"
-#include "PanelCommandBadCell.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
