@@ -1,11 +1,15 @@
 #pragma once
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace velmora::testing {
 
@@ -47,6 +51,21 @@ inline void ExpectSavesAsEpsOrDxf(void (&command)(ProgramState&)) {
         const std::string saved = TempFolder::Read(t.dialogs.savePath);
         EXPECT_FALSE(saved.empty());
         EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
+    }
+}
+
+// With the ParamGrid cells of `readingOrder` no number from each position on, `run` reports the first of
+// them; `after` looks at the state the error left.
+inline void ExpectFirstBadCellReported(void (&run)(ProgramState&), std::initializer_list<int> readingOrder,
+                                       const std::function<void(const ProgramState&)>& after = {}) {
+    const std::vector<int> order(readingOrder);
+    for (size_t first = 0; first < order.size(); ++first) {
+        SCOPED_TRACE("first bad cell: row " + std::to_string(order[first]));
+        TestState t;
+        for (size_t i = first; i < order.size(); ++i)
+            t.s.ParamGrid.SetCell(1, order[i], "row" + std::to_string(order[i]));
+        EXPECT_EQ(ErrorOf([&] { run(t.s); }), NotANumber("row" + std::to_string(order[first])));
+        if (after) after(t.s);
     }
 }
 

@@ -234,15 +234,8 @@ TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
 
 // Of several sizes that are no number, the one the command converts first is reported: t, W, H, D.
 TEST(FullCase, ReportsTheFirstBadSizeInReadingOrder) {
-    const int readingOrder[] = {MaterialThickness, InnerWidth, InnerHeight, InnerDepth};
-    for (size_t first = 0; first < std::size(readingOrder); ++first) {
-        SCOPED_TRACE(first);
-        TestState t;
-        for (size_t i = first; i < std::size(readingOrder); ++i)
-            t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
-        EXPECT_EQ(testing::ErrorOf([&] { FullCaseClick(t.s); }),
-                  testing::NotANumber("row" + std::to_string(readingOrder[first])));
-    }
+    testing::ExpectFirstBadCellReported(FullCaseClick,
+                                        {MaterialThickness, InnerWidth, InnerHeight, InnerDepth});
 }
 
 // A cell only a generator reads stops the set inside that generator: the document keeps the header, the

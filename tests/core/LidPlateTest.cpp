@@ -284,18 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Of several cells that are no number, the one the lid converts first is reported: t, W, D, a, b, k, d.
 TEST(Lid, ReportsTheFirstBadCellInReadingOrder) {
-    const int readingOrder[] = {MaterialThickness,     InnerWidth,         InnerDepth,
-                                TabThicknessAllowance, TabLengthAllowance, FrameAllowanceRow,
-                                CutterDiameterRow};
-    for (size_t first = 0; first < std::size(readingOrder); ++first) {
-        SCOPED_TRACE(first);
-        TestState t;
-        for (size_t i = first; i < std::size(readingOrder); ++i)
-            t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
-        EXPECT_EQ(testing::ErrorOf([&] { BoxTopClick(t.s); }),
-                  testing::NotANumber("row" + std::to_string(readingOrder[first])));
-        EXPECT_EQ(t.s.OUTeps.Count(), 0u);
-    }
+    testing::ExpectFirstBadCellReported(BoxTopClick,
+                                        {MaterialThickness, InnerWidth, InnerDepth, TabThicknessAllowance,
+                                         TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow},
+                                        [](const ProgramState& s) { EXPECT_EQ(s.OUTeps.Count(), 0u); });
 }
 
 // Cells the lid never converts do not stop it.
