@@ -4,6 +4,8 @@
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 
+#include "CancelledDialogs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,13 +16,6 @@
 
 namespace velmora {
 namespace {
-
-class NoDialogs : public Dialogs {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool ExecuteSave(SaveDialogState&) override { return false; }
-};
 
 HostSeams FixedHost() {
     return HostSeams{[] { return std::string("21.12.2026"); }, [] { return std::string("."); }};
@@ -55,7 +50,7 @@ void BM_SnprintfLines(benchmark::State& state) {
 BENCHMARK(BM_SnprintfLines)->Repetitions(kRepetitions);
 
 void BM_PenLines(benchmark::State& state) {
-    NoDialogs dialogs;
+    CancelledDialogs dialogs;
     ProgramState s(dialogs, FixedHost());
     for (auto _ : state) {
         s.OUTeps.Clear();
@@ -69,7 +64,7 @@ void BM_PenLines(benchmark::State& state) {
 BENCHMARK(BM_PenLines)->Repetitions(kRepetitions);
 
 void BM_DxfLines(benchmark::State& state) {
-    NoDialogs dialogs;
+    CancelledDialogs dialogs;
     ProgramState s(dialogs, FixedHost());
     ClearepsClick(s);
     SetPen(s, 0, 0);

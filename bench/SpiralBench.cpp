@@ -1,6 +1,8 @@
 #include "document/DxfConversion.h"
 #include "templates/ArchimedesSpiral.h"
 
+#include "CancelledDialogs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -16,13 +18,6 @@
 
 namespace velmora {
 namespace {
-
-class CancelledDialogs : public Dialogs {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool ExecuteSave(SaveDialogState&) override { return false; }
-};
 
 // The reference: the same bytes through a plain buffered stream, line by line as a memo saves its lines
 // (or, for comparison, in one call).

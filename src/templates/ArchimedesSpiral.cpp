@@ -3,6 +3,7 @@
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "platform/PlatformError.h"
+#include "platform/Trigonometry.h"
 #include "templates/TemplateSave.h"
 
 #include <cmath>
@@ -48,12 +49,11 @@ std::string Quoted(const std::string& text) {
 }
 
 // Why the spiral cannot be drawn, or nothing when it can.
-std::string Refusal(const ProgramState& s, double fi, const AngleSteps& angles) {
+std::string Refusal(const ProgramState& s, double fi, std::int64_t vectors) {
     const ParameterTable& cells = s.ArhimedGrid;
     if (fi < 0)
         return Quoted(cells.Cell(0, AngleStep)) + " must be greater than 0, not " +
                Quoted(cells.Cell(1, AngleStep)) + ".";
-    const std::int64_t vectors = CountVectors(angles);
     if (vectors <= kMaxVectors) return {};
     const std::string size =
         vectors > kCountedVectors ? "more than " + std::to_string(kCountedVectors) : std::to_string(vectors);
@@ -85,10 +85,14 @@ void ArhimedClick(ProgramState& s) {
     const double k = static_cast<double>(kDegreesPerRadian / fi);
     angles.total = static_cast<double>(static_cast<long double>(2 * static_cast<std::int64_t>(turns)) * kPi);
 
-    if (const std::string refusal = Refusal(s, fi, angles); !refusal.empty()) {
+    const std::int64_t vectors = fi < 0 ? 0 : CountVectors(angles);
+    if (const std::string refusal = Refusal(s, fi, vectors); !refusal.empty()) {
         s.OUTeps = std::move(previous);
         throw PlatformError(refusal);
     }
+    constexpr size_t kPathLineBytes = 32; // 30 characters and CR LF
+    const size_t lines = static_cast<size_t>(vectors) + 3;
+    s.OUTeps.Reserve(s.OUTeps.Text().size() + lines * kPathLineBytes, s.OUTeps.Count() + lines);
 
     SetPen(s, s.origin.OriginX, s.origin.OriginY);
     pMoveTo(s, 0, 0);
@@ -96,8 +100,9 @@ void ArhimedClick(ProgramState& s) {
     const long double pitchPerRadian = pitch / kTwoPi;
     for (double phi = 0; angles.Reaches(phi); phi = angles.Next(phi)) {
         const double r = static_cast<double>((r0 / static_cast<long double>(k)) + (pitchPerRadian * phi) / k);
-        pLineTo(s, static_cast<double>(r * std::cos(static_cast<long double>(phi))),
-                static_cast<double>(r * std::sin(static_cast<long double>(phi))));
+        long double sine, cosine;
+        SinCos(phi, sine, cosine);
+        pLineTo(s, static_cast<double>(r * cosine), static_cast<double>(r * sine));
     }
     s.OUTeps.Append("stroke");
 

@@ -1,43 +1,16 @@
 #include "templates/DemountableBottom.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
+#include "templates/PanelPen.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
 
-// Sums are formed in extended precision and rounded once, when they are handed on.
-double Stored(long double value) {
-    return static_cast<double>(value);
-}
-
-struct BottomSizes {
-    double t, W, D, a, b;
-};
-
-BottomSizes ReadBottomSizes(ProgramState& s) {
-    BottomSizes z{};
-    z.t = s.Value(s.ParamGrid, MaterialThickness);
-    z.W = s.Value(s.ParamGrid, InnerWidth);
-    z.D = s.Value(s.ParamGrid, InnerDepth);
-    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
-    return z;
-}
-
-void SetPenAt(ProgramState& s, long double x, long double y) {
-    SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
-}
-
-// Long sides of slots traced clockwise and counter-clockwise, and the ear edges ending at or starting from
-// an inside corner: the notches fall into the material.
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
+// The ear edges ending at or starting from an inside corner: the notches fall into the material.
 constexpr EdgeOperation EdgeToInsideCorner = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation EdgeFromInsideCorner = ExtAngleEdge<pExt_LineTo>;
 
@@ -53,7 +26,7 @@ void Slot(ProgramState& s, bool clockwise, double acrossX, double acrossY, doubl
 
 // Four slots for the bottom tabs of the front panel (y = 0, outwards -y) or the rear panel (y = D, +y).
 // Each slot ends with a moveto to the next one's corner, the last one too.
-void SlotRow(ProgramState& s, const BottomSizes& z, bool rear) {
+void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
     const long double depth = z.t + static_cast<long double>(z.a);
     const double across = Stored(rear ? depth : -depth);
     const double length = Stored(z.W / 8.0L + 2.0L * z.b);
@@ -67,7 +40,7 @@ void SlotRow(ProgramState& s, const BottomSizes& z, bool rear) {
 }
 
 // The plate with an ear along each side wall, counter-clockwise; the ears' four inside corners take notches.
-void Outline(ProgramState& s, const BottomSizes& z) {
+void Outline(ProgramState& s, const PlateSizes& z) {
     const double k = s.FrameAllowance;
     const double margin = Stored(z.t + static_cast<long double>(k));
     const double toEar = Stored(3.0L * z.t + k);
@@ -103,7 +76,7 @@ void DrawSupportSlot(ProgramState& s, const SupportSlot& slot) {
 }
 
 // Two support slots in each ear, the upper ones traced from their top end.
-void TwoSupportSlotsPerEar(ProgramState& s, const BottomSizes& z) {
+void TwoSupportSlotsPerEar(ProgramState& s, const PlateSizes& z) {
     const long double across = z.t + static_cast<long double>(z.a);
     const long double length = z.D / 4.0L - 2.0L * z.t + 2.0L * z.b;
     const long double lower = 2.0L * z.t + z.D / 8.0L - z.b;
@@ -119,7 +92,7 @@ void TwoSupportSlotsPerEar(ProgramState& s, const BottomSizes& z) {
 }
 
 // One long support slot in each ear; both are traced clockwise from their lower right corner.
-void OneSupportSlotPerEar(ProgramState& s, const BottomSizes& z) {
+void OneSupportSlotPerEar(ProgramState& s, const PlateSizes& z) {
     const long double across = z.t + static_cast<long double>(z.a);
     const long double length = 3.0L * z.D / 4.0L - 4.0L * z.t + 2.0L * z.b;
     const long double start = 2.0L * z.t + z.D / 8.0L - z.b;
@@ -129,7 +102,7 @@ void OneSupportSlotPerEar(ProgramState& s, const BottomSizes& z) {
 
 // The notch for the support jumper on mid-depth, cut into an ear's outer edge from the plate's side of it.
 // The pen is set to the origin for each, and the move to the notch's corner is one moveto.
-void JumperNotch(ProgramState& s, const BottomSizes& z, double cornerX, long double outwards) {
+void JumperNotch(ProgramState& s, const PlateSizes& z, double cornerX, long double outwards) {
     const double length = Stored(2.0L * z.t + 2.0L * z.b);
     SetPenAt(s, 0, 0);
     pMoveTo(s, cornerX, Stored(z.D / 2.0L - z.t - z.b));
@@ -139,7 +112,7 @@ void JumperNotch(ProgramState& s, const BottomSizes& z, double cornerX, long dou
     pLineTo(s, Stored(-outwards), 0);
 }
 
-void JumperNotches(ProgramState& s, const BottomSizes& z) {
+void JumperNotches(ProgramState& s, const PlateSizes& z) {
     const long double depth = 2.0L * z.t + 2.0L;
     JumperNotch(s, z, 0, -depth);
     JumperNotch(s, z, z.W, depth);
@@ -149,7 +122,7 @@ void JumperNotches(ProgramState& s, const BottomSizes& z) {
 
 void BoxDownClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const BottomSizes z = ReadBottomSizes(s);
+    const PlateSizes z = ReadPlateSizes(s);
     SlotRow(s, z, false);
     SlotRow(s, z, true);
     Outline(s, z);
@@ -163,14 +136,7 @@ void BoxDownClick(ProgramState& s) {
 }
 
 void CreateDownClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "bottom";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    BoxDownClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " bottom");
+    RunPanelCommand(s, "bottom", BoxDownClick, " bottom");
 }
 
 } // namespace velmora

@@ -1,52 +1,25 @@
 #include "templates/DemountableSideWall.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
+#include "templates/PanelPen.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
 
-// Sums are formed in extended precision and rounded once, when they are handed on.
-double Stored(long double value) {
-    return static_cast<double>(value);
-}
-
-struct SideSizes {
-    double t, H, D, a, b, T;
-};
-
-SideSizes ReadSideSizes(ProgramState& s) {
-    SideSizes z{};
-    z.t = s.Value(s.ParamGrid, MaterialThickness);
-    z.H = s.Value(s.ParamGrid, InnerHeight);
-    z.D = s.Value(s.ParamGrid, InnerDepth);
-    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    z.T = s.Value(s.ParamGrid, TabProtrusion);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
-    return z;
-}
-
-void SetPenAt(ProgramState& s, long double x, long double y) {
-    SetPen(s, Stored(s.origin.OriginX + x), Stored(s.origin.OriginY + y));
-}
-
-// Long sides of slots traced counter-clockwise and clockwise, the lid edge up to its first tab, between two
-// tabs and on from its last: the notches fall into the material.
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
+// The lid edge up to its first tab, between two tabs and on from its last: the notches fall into the
+// material.
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation GapBetweenTabs = ExtAngleEdge<pExt_LineTo_Ext>;
 constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
 
 // Two slots for the tabs on a side edge of the front panel (y = 0, outwards -y, counter-clockwise) or of
 // the rear panel (y = D, outwards +y, clockwise); each ends at its starting corner.
-void SlotRow(ProgramState& s, const SideSizes& z, bool rear) {
+void SlotRow(ProgramState& s, const WallSizes& z, bool rear) {
     const long double depth = z.t + static_cast<long double>(z.a);
     const double across = Stored(rear ? depth : -depth);
     const double length = Stored(z.H / 4.0L + 2.0L * z.b);
@@ -64,7 +37,7 @@ void SlotRow(ProgramState& s, const SideSizes& z, bool rear) {
 
 // From the origin round the far edge to (0, D), counter-clockwise: two feet with a recess k deep over the
 // middle half of the depth, one foot along the whole far edge, or no feet and the far edge t nearer.
-void FarEdge(ProgramState& s, const SideSizes& z) {
+void FarEdge(ProgramState& s, const WallSizes& z) {
     const double k = s.FrameAllowance;
     const double margin = Stored(z.t + static_cast<long double>(k));
     SetPenAt(s, 0, 0);
@@ -87,7 +60,7 @@ void FarEdge(ProgramState& s, const SideSizes& z) {
 }
 
 // From (0, D) down to the origin with the lid tabs standing out T to -x: three D/6 long, or one long one.
-void LidEdge(ProgramState& s, const SideSizes& z) {
+void LidEdge(ProgramState& s, const WallSizes& z) {
     const double end = Stored(-(z.D / 12.0L));
     const bool oneTab = s.options.CheckBoxOneZub;
     const double tab = Stored(-(oneTab ? 5.0L * z.D / 6.0L : z.D / 6.0L));
@@ -104,7 +77,7 @@ void LidEdge(ProgramState& s, const SideSizes& z) {
 
 // The slot the bottom's ear passes through, counter-clockwise, with the bottom-support tabs standing T
 // into it from its far side: two, or one long one.
-void SupportSlot(ProgramState& s, const SideSizes& z) {
+void SupportSlot(ProgramState& s, const WallSizes& z) {
     const double endPart = Stored(z.D / 8.0L + z.b);
     SetPenAt(s, 0, 0);
     pMoveTo(s, Stored(z.H - static_cast<long double>(z.T)), Stored(2.0L * z.t - z.b));
@@ -130,7 +103,7 @@ void SupportSlot(ProgramState& s, const SideSizes& z) {
 }
 
 // The hole for the bottom-support jumper, centred on (H, D/2), counter-clockwise.
-void JumperHole(ProgramState& s, const SideSizes& z) {
+void JumperHole(ProgramState& s, const WallSizes& z) {
     const double length = Stored(2.0L * z.t + 4.0L);
     const double width = Stored(2.0L * z.t);
     SetPenAt(s, 0, 0);
@@ -145,7 +118,7 @@ void JumperHole(ProgramState& s, const SideSizes& z) {
 
 void BoxSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const SideSizes z = ReadSideSizes(s);
+    const WallSizes z = ReadWallSizes(s);
     WarnIfBottomFallsOut(s);
     SlotRow(s, z, false);
     SlotRow(s, z, true);
@@ -157,14 +130,7 @@ void BoxSideClick(ProgramState& s) {
 }
 
 void CreateSideClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Side";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    BoxSideClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " side");
+    RunPanelCommand(s, "Side", BoxSideClick, " side");
 }
 
 } // namespace velmora

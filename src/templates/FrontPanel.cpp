@@ -1,6 +1,5 @@
 #include "templates/FrontPanel.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewSlotEdges.h"
@@ -83,14 +82,7 @@ void BoxFasadClick(ProgramState& s) {
 }
 
 void CreateFasadClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "facade";
-    s.origin = {0, 0};
-    ClearepsClick(s);
-    BoxFasadClick(s);
-    const ParameterTable& p = s.ParamGrid;
-    ProposeAndSave(s, p.Cell(1, MaterialThickness) + "mm " + p.Cell(1, InnerWidth) + "x" +
-                          p.Cell(1, InnerHeight) + "x" + p.Cell(1, InnerDepth) + " facade");
+    RunPanelCommand(s, "facade", BoxFasadClick, " facade");
 }
 
 } // namespace velmora

@@ -1,45 +1,15 @@
 #include "templates/LidPlate.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
 #include "templates/ExtAngleEdge.h"
+#include "templates/PanelPen.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-// Every sum is formed in extended precision and rounded once, when it is handed on.
-double Stored(long double value) {
-    return static_cast<double>(value);
-}
-
-struct LidSizes {
-    double t, W, D, a, b;
-};
-
-LidSizes ReadLidSizes(ProgramState& s) {
-    LidSizes z{};
-    z.t = s.Value(s.ParamGrid, MaterialThickness);
-    z.W = s.Value(s.ParamGrid, InnerWidth);
-    z.D = s.Value(s.ParamGrid, InnerDepth);
-    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
-    return z;
-}
-
-void SetPenAt(ProgramState& s, double x, double y) {
-    SetPen(s, Stored(static_cast<long double>(s.origin.OriginX) + x),
-           Stored(static_cast<long double>(s.origin.OriginY) + y));
-}
-
-// The long sides of a slot carry relief notches in the material around it: on the left of travel for a
-// slot traced clockwise, on the right for one traced counter-clockwise.
-constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
-constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
 
 // A slot from its corner: across the slot, along one long side, back across, back along.
 void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
@@ -60,7 +30,7 @@ void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long do
 }
 
 // Four slots for the top tabs of the front (y = 0, outwards -y) or rear panel (y = D, outwards +y).
-void SlotRow(ProgramState& s, const LidSizes& z, bool rear) {
+void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
     const long double across =
         rear ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
     const double length = Stored(z.W / 8.0L + 2.0L * z.b);
@@ -77,7 +47,7 @@ void SlotRow(ProgramState& s, const LidSizes& z, bool rear) {
 }
 
 // Three slots for the lid tabs of the side wall along x = 0 (outwards -x) or x = W (outwards +x).
-void SlotColumn(ProgramState& s, const LidSizes& z, bool right) {
+void SlotColumn(ProgramState& s, const PlateSizes& z, bool right) {
     const long double across =
         right ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
     const double length = Stored(z.D / 6.0L + 2.0L * z.b);
@@ -94,7 +64,7 @@ void SlotColumn(ProgramState& s, const LidSizes& z, bool right) {
 }
 
 // One long slot per side for a side wall with a single long lid tab; both are traced clockwise.
-void LongColumnSlots(ProgramState& s, const LidSizes& z) {
+void LongColumnSlots(ProgramState& s, const PlateSizes& z) {
     const double across = Stored(z.t + static_cast<long double>(z.a));
     const double length = Stored(5.0L * z.D / 6.0L + 2.0L * z.b);
     const double start = Stored(z.D / 12.0L - z.b);
@@ -110,7 +80,7 @@ void LongColumnSlots(ProgramState& s, const LidSizes& z) {
 }
 
 // The plate's outline, counter-clockwise; with CAngle its corners are cut at 45 degrees, legs d.
-void Outline(ProgramState& s, const LidSizes& z) {
+void Outline(ProgramState& s, const PlateSizes& z) {
     const double k = s.FrameAllowance;
     const long double margin = z.t + static_cast<long double>(k);
     const long double width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
@@ -139,7 +109,7 @@ void Outline(ProgramState& s, const LidSizes& z) {
 
 void BoxTopClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const LidSizes z = ReadLidSizes(s);
+    const PlateSizes z = ReadPlateSizes(s);
     SlotRow(s, z, false);
     SlotRow(s, z, true);
     if (!s.options.CheckBoxOneZub) {
@@ -152,14 +122,7 @@ void BoxTopClick(ProgramState& s) {
 }
 
 void CreateTopClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Top";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    BoxTopClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " top");
+    RunPanelCommand(s, "Top", BoxTopClick, " top");
 }
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "templates/SimpleBottom.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "templates/ExtAngleEdge.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
@@ -10,10 +10,6 @@ namespace {
 
 // Terms are summed in extended precision and rounded once, where the value is stored.
 using LD = long double;
-
-struct PlateSizes {
-    double t, W, D, a, b;
-};
 
 // Four slots W/8 + 2b long at a pitch of W/4, (t + a) deep towards `depth`'s sign; the pitch move is
 // written after the fourth slot too.
@@ -65,14 +61,7 @@ void SupportSlot(ProgramState& s, double startY, double across, double length, E
 
 void SimpBoxDowClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    PlateSizes p{};
-    p.t = s.Value(s.ParamGrid, MaterialThickness);
-    p.W = s.Value(s.ParamGrid, InnerWidth);
-    p.D = s.Value(s.ParamGrid, InnerDepth);
-    p.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    p.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    const PlateSizes p = ReadPlateSizes(s);
 
     const PanelOrigin o = s.origin;
     const double slotDepth = double(LD(p.t) + p.a);
@@ -100,14 +89,7 @@ void SimpBoxDowClick(ProgramState& s) {
 }
 
 void SimpDownClick(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Bottom";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    SimpBoxDowClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " bottom");
+    RunPanelCommand(s, "Bottom", SimpBoxDowClick, " bottom");
 }
 
 } // namespace velmora

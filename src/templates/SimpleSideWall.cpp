@@ -1,12 +1,12 @@
 #include "templates/SimpleSideWall.h"
 
-#include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
 #include "joints/ScrewSlotEdges.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
+#include "templates/PanelSizes.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
@@ -29,10 +29,6 @@ void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
     else
         pLineTo(s, 0, dy);
 }
-
-struct WallSizes {
-    double t, H, D, a, b, T;
-};
 
 // One slot row from the pen: two slots H/4 + 2b long, (t + a) deep towards `depth`'s sign, and between
 // them the screw hole for the captive nut of the front or rear panel's side edge.
@@ -89,15 +85,7 @@ void Outline(ProgramState& s, const WallSizes& w) {
 
 void SimpSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    WallSizes w{};
-    w.t = s.Value(s.ParamGrid, MaterialThickness);
-    w.H = s.Value(s.ParamGrid, InnerHeight);
-    w.D = s.Value(s.ParamGrid, InnerDepth);
-    w.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    w.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    w.T = s.Value(s.ParamGrid, TabProtrusion);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    const WallSizes w = ReadWallSizes(s);
 
     WarnIfBottomFallsOut(s);
 
@@ -112,14 +100,7 @@ void SimpSideClick(ProgramState& s) {
 }
 
 void Button6Click(ProgramState& s) {
-    s.DecimalSeparator = '.';
-    s.TemplateName = "Side";
-    s.origin = PanelOrigin{0, 0};
-    ClearepsClick(s);
-    SimpSideClick(s);
-    const ParameterTable& g = s.ParamGrid;
-    ProposeAndSave(s, g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" +
-                          g.Cell(1, InnerHeight) + "x" + g.Cell(1, InnerDepth) + " side");
+    RunPanelCommand(s, "Side", SimpSideClick, " side");
 }
 
 } // namespace velmora

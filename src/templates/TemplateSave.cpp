@@ -1,6 +1,7 @@
 #include "templates/TemplateSave.h"
 
 #include "document/DxfConversion.h"
+#include "document/EpsHeaders.h"
 #include "platform/Cp1251.h"
 
 namespace velmora {
@@ -14,6 +15,22 @@ void ProposeAndSave(ProgramState& s, const std::string& proposedName) {
         dxfGENClick(s);
         s.MemoDXF.SaveToFile(s.SaveDialog1.FileName);
     }
+}
+
+std::string SizesName(const ProgramState& s) {
+    const ParameterTable& g = s.ParamGrid;
+    return g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" + g.Cell(1, InnerHeight) + "x" +
+           g.Cell(1, InnerDepth);
+}
+
+void RunPanelCommand(ProgramState& s, std::string_view templateName, void (&generator)(ProgramState&),
+                     std::string_view nameSuffix) {
+    s.DecimalSeparator = '.';
+    s.TemplateName = templateName;
+    s.origin = PanelOrigin{0, 0};
+    ClearepsClick(s);
+    generator(s);
+    ProposeAndSave(s, SizesName(s) + std::string(nameSuffix));
 }
 
 } // namespace velmora

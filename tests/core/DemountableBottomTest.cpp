@@ -1,4 +1,6 @@
 #include "templates/DemountableBottom.h"
+#include "CommandChecks.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
@@ -147,7 +149,7 @@ TEST(DemountableBottom, ReliefNotchesFallIntoTheMaterialAndMoveNoCorner) {
         for (size_t i = 0; i < plain.size(); ++i) {
             SCOPED_TRACE("oneZub " + std::to_string(oneZub) + " polyline " + std::to_string(i));
             EXPECT_TRUE(testing::IsSubsequence(plain[i], notched[i]));
-            const testing::Bounds p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
+            const testing::Box p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
             const bool rowSlot = i < 10 && i % 5 != 4; // each row: four slots, then the moveto alone
             const bool supportSlot = i > 10 && i <= (oneZub ? 12u : 14u); // then the jumper notches
             // Slots widen by h on both long sides; the outline's notches stay inside it.
@@ -212,12 +214,7 @@ TEST(DemountableBottom, CellThatIsNoNumberStopsBeforeAnyLine) {
         for (size_t later = i + 1; later < std::size(readOrder); ++later)
             t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "1,5");
-        try {
-            BoxDownClick(t.s);
-            ADD_FAILURE() << "row " << row << ": no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'1,5' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { BoxDownClick(t.s); }), testing::NotANumber("1,5")) << "row " << row;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier panel"}) << "row " << row;
         EXPECT_EQ(t.s.FrameAllowance, row == CutterDiameterRow ? 5 : 77) << "row " << row;
         EXPECT_EQ(t.s.CutterDiameter, 88) << "row " << row;
@@ -254,35 +251,9 @@ TEST_F(CreateDown, StartsAtTheSheetOriginWhateverTheLastPanelLeft) {
 }
 
 TEST_F(CreateDown, CellThatIsNoNumberEndsTheCommandWithoutDialog) {
-    struct Case {
-        int row;
-        bool headerCell; // the header converts W, H and D before it empties the document
-    };
-    const Case cases[] = {
-        {InnerWidth, true},
-        {InnerHeight, true},
-        {InnerDepth, true},
-        {MaterialThickness, false},
-        {TabThicknessAllowance, false},
-        {TabLengthAllowance, false},
-        {FrameAllowanceRow, false},
-        {CutterDiameterRow, false},
-    };
-    for (const Case& c : cases) {
-        testing::TestState t;
-        t.s.OUTeps.Append("previous template");
-        t.dialogs.confirm = true;
-        t.dialogs.savePath = folder.File("never.eps");
-        t.s.ParamGrid.SetCell(1, c.row, "abc");
-        EXPECT_THROW(CreateDownClick(t.s), PlatformError) << "row " << c.row;
-        if (c.headerCell)
-            EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous template"}) << "row " << c.row;
-        else
-            EXPECT_EQ(t.EpsLines().size(), 20u) << "row " << c.row << ": the header alone";
-        EXPECT_TRUE(t.dialogs.proposedNames.empty()) << "row " << c.row;
-        EXPECT_EQ(t.s.TemplateName, "bottom");
-    }
-    EXPECT_TRUE(folder.IsEmpty());
+    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
+                    TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow})
+        testing::ExpectBadCellEndsCommand(CreateDownClick, "bottom", row, "abc", folder);
 }
 
 } // namespace

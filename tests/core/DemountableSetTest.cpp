@@ -1,6 +1,7 @@
 #include "templates/DemountableSet.h"
+#include "CommandChecks.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
-#include "TempFolder.h"
 #include "TestState.h"
 #include "document/EpsHeaders.h"
 #include "platform/Cp1251.h"
@@ -150,30 +151,8 @@ TEST(FullCase, ProposesTheSizesAsTypedAndTheFeet) {
 }
 
 TEST(FullCase, SavesTheWholeSetAsEpsOrDxf) {
-    testing::TempFolder folder;
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
-        TestState t;
-        t.dialogs.confirm = true;
-        t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File("set" + std::to_string(filter));
-        FullCaseClick(t.s);
-        const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
-        EXPECT_FALSE(saved.empty());
-        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
-    }
+    testing::ExpectSavesAsEpsOrDxf(FullCaseClick);
 }
-
-// Records how much of the set was drawn when each side wall warned.
-class WarningWitness : public testing::ScriptedDialogs {
-public:
-    void ShowMessage(const std::string& text) override {
-        ScriptedDialogs::ShowMessage(text);
-        linesDrawn.push_back(document->Count());
-    }
-    const TemplateDocument* document = nullptr;
-    std::vector<size_t> linesDrawn;
-};
 
 TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
     struct Case {
@@ -184,9 +163,10 @@ TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
     for (const Case& c :
          {Case{"0", 0, true}, Case{"0", 1, false}, Case{"0", 2, false}, Case{"5", 0, false}}) {
         SCOPED_TRACE(c.pinSel);
-        WarningWitness dialogs;
+        testing::ScriptedDialogs dialogs;
         ProgramState s{dialogs, testing::PinnedHost()};
-        dialogs.document = &s.OUTeps;
+        std::vector<size_t> linesDrawn; // how much of the set was drawn when each side wall warned
+        dialogs.onMessage = [&] { linesDrawn.push_back(s.OUTeps.Count()); };
         s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
         s.options.PinSel = c.pinSel;
         FullCaseClick(s);
@@ -205,7 +185,7 @@ TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
         std::vector<size_t> strokeEnds;
         for (size_t i = 0; i < lines.size(); ++i)
             if (lines[i] == "stroke") strokeEnds.push_back(i + 1);
-        EXPECT_EQ(dialogs.linesDrawn, (std::vector<size_t>{strokeEnds[1], strokeEnds[2]}));
+        EXPECT_EQ(linesDrawn, (std::vector<size_t>{strokeEnds[1], strokeEnds[2]}));
     }
 }
 
@@ -245,12 +225,7 @@ TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
         t.s.OUTeps.Append("previous");
         t.s.TemplateName = "Top";
         t.s.ParamGrid.SetCell(1, row, "10mm");
-        try {
-            FullCaseClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "'10mm' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { FullCaseClick(t.s); }), testing::NotANumber("10mm"));
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
         EXPECT_EQ(t.s.TemplateName, "Top");
         EXPECT_TRUE(t.dialogs.proposedNames.empty());
@@ -259,20 +234,8 @@ TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
 
 // Of several sizes that are no number, the one the command converts first is reported: t, W, H, D.
 TEST(FullCase, ReportsTheFirstBadSizeInReadingOrder) {
-    const int readingOrder[] = {MaterialThickness, InnerWidth, InnerHeight, InnerDepth};
-    for (size_t first = 0; first < std::size(readingOrder); ++first) {
-        SCOPED_TRACE(first);
-        TestState t;
-        for (size_t i = first; i < std::size(readingOrder); ++i)
-            t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
-        try {
-            FullCaseClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'row" + std::to_string(readingOrder[first]) + "' is not a valid floating point value");
-        }
-    }
+    testing::ExpectFirstBadCellReported(FullCaseClick,
+                                        {MaterialThickness, InnerWidth, InnerHeight, InnerDepth});
 }
 
 // A cell only a generator reads stops the set inside that generator: the document keeps the header, the

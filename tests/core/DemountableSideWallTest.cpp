@@ -1,4 +1,6 @@
 #include "templates/DemountableSideWall.h"
+#include "CommandChecks.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
@@ -155,7 +157,7 @@ TEST(DemountableSideWall, ReliefNotchesFallIntoTheMaterialAndMoveNoCorner) {
         for (size_t i = 0; i < plain.size(); ++i) {
             SCOPED_TRACE("oneZub " + std::to_string(oneZub) + " polyline " + std::to_string(i));
             EXPECT_TRUE(testing::IsSubsequence(plain[i], notched[i]));
-            const testing::Bounds p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
+            const testing::Box p = testing::BoundsOf(plain[i]), n = testing::BoundsOf(notched[i]);
             const double rowSlot = i < 4 ? h : 0, supportSlot = i == 5 ? h : 0; // outline 4, jumper hole 6
             EXPECT_NEAR(n.minY, p.minY - rowSlot, 1e-6);
             EXPECT_NEAR(n.maxY, p.maxY + rowSlot, 1e-6);
@@ -211,17 +213,6 @@ TEST(DemountableSideWall, InnerWidthDoesNotShapeTheWall) {
     EXPECT_EQ(DrawSide(t), SideWall(kTwoFeet, false, true));
 }
 
-// Notes how many lines the document held whenever a message box was shown.
-class RecordingDialogs : public testing::ScriptedDialogs {
-public:
-    void ShowMessage(const std::string& text) override {
-        linesWhenShown.push_back(state->OUTeps.Count());
-        ScriptedDialogs::ShowMessage(text);
-    }
-    const ProgramState* state = nullptr;
-    std::vector<size_t> linesWhenShown;
-};
-
 TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
     struct Case {
         const char* frameAllowance;
@@ -235,9 +226,10 @@ TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
     const std::string warning =
         Utf8ToCp1251("Дно будет выпадать!") + '\r' + Utf8ToCp1251(" рекомендуется выбрать вариант с ножками");
     for (const Case& c : cases) {
-        RecordingDialogs dialogs;
+        testing::ScriptedDialogs dialogs;
         ProgramState s{dialogs, testing::PinnedHost()};
-        dialogs.state = &s;
+        std::vector<size_t> linesWhenShown; // how many lines the document held whenever a message was shown
+        dialogs.onMessage = [&] { linesWhenShown.push_back(s.OUTeps.Count()); };
         s.OUTeps.Append("earlier panel");
         s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
         s.options.PinSel = c.pinSel;
@@ -245,7 +237,7 @@ TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
         SCOPED_TRACE(std::string("k ") + c.frameAllowance + " PinSel " + std::to_string(c.pinSel));
         EXPECT_EQ(dialogs.messages, c.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
         // Shown before the wall writes its first line.
-        EXPECT_EQ(dialogs.linesWhenShown, c.warns ? std::vector<size_t>{1} : std::vector<size_t>{});
+        EXPECT_EQ(linesWhenShown, c.warns ? std::vector<size_t>{1} : std::vector<size_t>{});
     }
 }
 
@@ -284,12 +276,7 @@ TEST(DemountableSideWall, CellThatIsNoNumberStopsBeforeAnyLineOrWarning) {
         for (size_t later = i + 1; later < std::size(readOrder); ++later)
             t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "x");
-        try {
-            BoxSideClick(t.s);
-            ADD_FAILURE() << "row " << row << ": no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'x' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { BoxSideClick(t.s); }), testing::NotANumber("x")) << "row " << row;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier panel"}) << "row " << row;
         EXPECT_EQ(t.s.FrameAllowance, row > FrameAllowanceRow ? 0 : 77) << "row " << row;
         EXPECT_EQ(t.s.CutterDiameter, 88) << "row " << row;
@@ -319,36 +306,9 @@ TEST_F(CreateSide, ProposesTheNameFromTheCellsAsTypedAndSavesTheConvertedWall) {
 }
 
 TEST_F(CreateSide, CellThatIsNoNumberEndsTheCommandWithoutDialog) {
-    struct Case {
-        int row;
-        bool headerCell; // the header converts W, H and D before it empties the document
-    };
-    const Case cases[] = {
-        {InnerWidth, true},
-        {InnerHeight, true},
-        {InnerDepth, true},
-        {MaterialThickness, false},
-        {TabThicknessAllowance, false},
-        {TabLengthAllowance, false},
-        {FrameAllowanceRow, false},
-        {TabProtrusion, false},
-        {CutterDiameterRow, false},
-    };
-    for (const Case& c : cases) {
-        testing::TestState t;
-        t.s.OUTeps.Append("previous template");
-        t.dialogs.confirm = true;
-        t.dialogs.savePath = folder.File("never.dxf");
-        t.s.ParamGrid.SetCell(1, c.row, "");
-        EXPECT_THROW(CreateSideClick(t.s), PlatformError) << "row " << c.row;
-        if (c.headerCell)
-            EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous template"}) << "row " << c.row;
-        else
-            EXPECT_EQ(t.EpsLines().size(), 20u) << "row " << c.row << ": the header alone";
-        EXPECT_TRUE(t.dialogs.proposedNames.empty()) << "row " << c.row;
-        EXPECT_EQ(t.s.TemplateName, "Side");
-    }
-    EXPECT_TRUE(folder.IsEmpty());
+    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
+                    TabLengthAllowance, FrameAllowanceRow, TabProtrusion, CutterDiameterRow})
+        testing::ExpectBadCellEndsCommand(CreateSideClick, "Side", row, "", folder);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "templates/FrontPanel.h"
+#include "ConversionError.h"
+#include "DrawnPolylines.h"
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,27 +13,14 @@
 namespace velmora {
 namespace {
 
+using testing::BoundsOf;
+using testing::Box;
 using testing::PathLine;
 using testing::PathLines;
 using testing::Points;
 using testing::PointsOf;
 
 constexpr size_t kHeaderLines = 20;
-
-struct Box {
-    double minX, minY, maxX, maxY;
-};
-
-Box BoundsOf(const Points& points) {
-    Box box{points[0].first, points[0].second, points[0].first, points[0].second};
-    for (const auto& [x, y] : points) {
-        box.minX = std::min(box.minX, x);
-        box.minY = std::min(box.minY, y);
-        box.maxX = std::max(box.maxX, x);
-        box.maxY = std::max(box.maxY, y);
-    }
-    return box;
-}
 
 std::vector<std::string> Drawn(bool extAngle, bool screwCheck) {
     testing::TestState t;
@@ -191,12 +179,7 @@ TEST(CreateFasad, CellThatIsNoNumberEndsTheCommandWithoutADialog) {
         t.dialogs.savePath = folder.File("facade.dxf");
         t.s.options.ScrewCheck = c.screwCheck;
         (t.s.*c.table).SetCell(1, c.row, "abc");
-        try {
-            CreateFasadClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { CreateFasadClick(t.s); }), testing::NotANumber("abc"));
         EXPECT_EQ(t.dialogs.proposedNames.size(), 1u);
         EXPECT_TRUE(folder.IsEmpty());
         const auto lines = t.EpsLines();

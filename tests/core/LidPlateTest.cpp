@@ -1,8 +1,8 @@
 #include "templates/LidPlate.h"
+#include "CommandChecks.h"
+#include "ConversionError.h"
 #include "DrawnPolylines.h"
-#include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -232,18 +232,7 @@ TEST(Lid, CommandNamesAndProposesFromTheCellsAsTyped) {
 }
 
 TEST(Lid, SavesTheDocumentAsEpsOrDxf) {
-    testing::TempFolder folder;
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
-        TestState t;
-        t.dialogs.confirm = true;
-        t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File("lid" + std::to_string(filter));
-        CreateTopClick(t.s);
-        const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
-        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
-        EXPECT_FALSE(saved.empty());
-    }
+    testing::ExpectSavesAsEpsOrDxf(CreateTopClick);
 }
 
 // A cell that is no number stops the command where it is read: the header's cells before the document is
@@ -267,12 +256,7 @@ TEST_P(LidBadCell, StopsWhereTheCellIsRead) {
     t.s.FrameAllowance = 42;
     t.s.CutterDiameter = 43;
     (t.s.*c.table).SetCell(1, c.row, "1,5");
-    try {
-        CreateTopClick(t.s);
-        FAIL() << "no error";
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), "'1,5' is not a valid floating point value");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { CreateTopClick(t.s); }), testing::NotANumber("1,5"));
     if (c.lines == 0)
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
     else
@@ -300,23 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Of several cells that are no number, the one the lid converts first is reported: t, W, D, a, b, k, d.
 TEST(Lid, ReportsTheFirstBadCellInReadingOrder) {
-    const int readingOrder[] = {MaterialThickness,     InnerWidth,         InnerDepth,
-                                TabThicknessAllowance, TabLengthAllowance, FrameAllowanceRow,
-                                CutterDiameterRow};
-    for (size_t first = 0; first < std::size(readingOrder); ++first) {
-        SCOPED_TRACE(first);
-        TestState t;
-        for (size_t i = first; i < std::size(readingOrder); ++i)
-            t.s.ParamGrid.SetCell(1, readingOrder[i], "row" + std::to_string(readingOrder[i]));
-        try {
-            BoxTopClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'row" + std::to_string(readingOrder[first]) + "' is not a valid floating point value");
-        }
-        EXPECT_EQ(t.s.OUTeps.Count(), 0u);
-    }
+    testing::ExpectFirstBadCellReported(BoxTopClick,
+                                        {MaterialThickness, InnerWidth, InnerDepth, TabThicknessAllowance,
+                                         TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow},
+                                        [](const ProgramState& s) { EXPECT_EQ(s.OUTeps.Count(), 0u); });
 }
 
 // Cells the lid never converts do not stop it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "PathLineParse.h"
+#include "DrawnPolylines.h"
 
 #include <algorithm>
 #include <vector>

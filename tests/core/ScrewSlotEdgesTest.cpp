@@ -1,8 +1,8 @@
 #include "joints/ScrewSlotEdges.h"
+#include "ConversionError.h"
 #include "PathLineText.h"
 #include "TestState.h"
 #include "document/Pen.h"
-#include "platform/PlatformError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -214,12 +214,7 @@ TEST(ScrewSlotEdges, FirstCellThatIsNoNumberIsReportedBeforeAnythingMoves) {
     t.s.GridScrewL.SetCell(1, ScrewTailLength, "5,5");
     t.s.GridScrewL.SetCell(1, NutWidth, "");
     for (SlotEdge edge : {pLineToScrewUP, pLineToScrewDwn, pLineToScrewLft, pLineToScrewRgt}) {
-        try {
-            edge(t.s, 50, 50);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& error) {
-            EXPECT_STREQ(error.what(), "'5,5' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { edge(t.s, 50, 50); }), testing::NotANumber("5,5"));
         EXPECT_EQ(t.EpsLines(), before);
         EXPECT_EQ(t.s.pen.PenX, pen.PenX);
         EXPECT_EQ(t.s.pen.PenY, pen.PenY);

@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HostSeams.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@ namespace velmora::testing {
 // Records what a command shows and answers the save dialog as a test scripts it.
 class ScriptedDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        messages.push_back(text);
+        if (onMessage) onMessage();
+    }
     void ShowError(const std::string& text) override { errors.push_back(text); }
     bool ExecuteSave(SaveDialogState& dialog) override {
         proposedNames.push_back(dialog.FileName);
@@ -21,11 +25,12 @@ public:
         return true;
     }
 
-    bool confirm = false;     // false: the user cancels
-    std::string savePath;     // the path the user confirms
-    int chooseFilter = 0;     // 0 keeps the preselected filter
+    bool confirm = false; // false: the user cancels
+    std::string savePath; // the path the user confirms
+    int chooseFilter = 0; // 0 keeps the preselected filter
     std::vector<std::string> messages, errors, proposedNames;
     std::vector<int> offeredFilters;
+    std::function<void()> onMessage; // runs while a message box is open, e.g. to see how far a panel got
 };
 
 inline HostSeams PinnedHost(std::string folder = ".") {

@@ -1,4 +1,5 @@
 #include "templates/SimpleBottom.h"
+#include "CommandChecks.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -198,23 +199,10 @@ TEST(BottomCommand, DrawsThePlateAtTheSheetOriginAndSavesItAsDxf) {
 }
 
 TEST(BottomCommand, NonNumberCellSavesNothing) {
-    struct Case {
-        int row;
-        bool headerWritten; // the header converts W, H and D before it clears the document
-    };
-    for (const Case c : {Case{2, false}, Case{3, false}, Case{4, false}, Case{1, true}, Case{5, true},
-                         Case{6, true}, Case{7, true}, Case{9, true}}) {
-        SCOPED_TRACE(c.row);
-        TestState t;
-        t.s.OUTeps.Append("previous");
-        t.s.origin = PanelOrigin{5, 5};
-        t.s.ParamGrid.SetCell(1, c.row, "?");
-        EXPECT_THROW(SimpDownClick(t.s), PlatformError);
-        EXPECT_EQ(t.s.OUTeps.Count(), c.headerWritten ? 20u : 1u);
-        EXPECT_EQ(t.s.TemplateName, "Bottom");
-        EXPECT_EQ(t.s.origin.OriginX, 0);
-        EXPECT_TRUE(t.dialogs.proposedNames.empty());
-    }
+    testing::TempFolder folder;
+    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
+                    TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow})
+        testing::ExpectBadCellEndsCommand(SimpDownClick, "Bottom", row, "?", folder);
 }
 
 } // namespace

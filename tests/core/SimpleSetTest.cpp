@@ -1,9 +1,9 @@
 #include "templates/SimpleSet.h"
-#include "PathLineParse.h"
-#include "TempFolder.h"
+#include "CommandChecks.h"
+#include "ConversionError.h"
+#include "DrawnPolylines.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 #include "templates/FrontPanel.h"
 #include "templates/LidPlate.h"
 #include "templates/SimpleSideWall.h"
@@ -133,26 +133,18 @@ TEST(SimpleSet, CornerBoxesOfTheDemountablePageShapeThePlatesOnly) {
     }
 }
 
-// Records how many panels the document holds each time a message box opens.
-class CountingDialogs : public testing::ScriptedDialogs {
-public:
-    const ProgramState* state = nullptr;
-    std::vector<long> strokesAtMessage;
-    void ShowMessage(const std::string& text) override {
-        ScriptedDialogs::ShowMessage(text);
-        const auto lines = state->OUTeps.Lines();
-        strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
-    }
-};
-
 TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
-    CountingDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     ProgramState s(dialogs, testing::PinnedHost());
-    dialogs.state = &s;
+    std::vector<long> strokesAtMessage; // how many panels the document holds each time a message box opens
+    dialogs.onMessage = [&] {
+        const auto lines = s.OUTeps.Lines();
+        strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
+    };
     s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
     s.options.PinSel = 0;
     AllSimpClick(s);
-    EXPECT_EQ(dialogs.strokesAtMessage, (std::vector<long>{2, 3}));
+    EXPECT_EQ(strokesAtMessage, (std::vector<long>{2, 3}));
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>(
                   2, Utf8ToCp1251("Дно будет выпадать!\r рекомендуется выбрать вариант с ножками")));
@@ -171,12 +163,7 @@ TEST(SimpleSet, NonNumberCellSavesNothing) {
         TestState t;
         t.s.OUTeps.Append("previous");
         t.s.ParamGrid.SetCell(1, c.row, "five");
-        try {
-            AllSimpClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "'five' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { AllSimpClick(t.s); }), testing::NotANumber("five"));
         EXPECT_TRUE(t.dialogs.proposedNames.empty());
         if (c.panelsDrawn < 0) {
             EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
@@ -188,18 +175,7 @@ TEST(SimpleSet, NonNumberCellSavesNothing) {
 }
 
 TEST(SimpleSet, SavesTheWholeSetAsEpsOrDxf) {
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE(filter);
-        TestState t;
-        testing::TempFolder folder;
-        t.dialogs.confirm = true;
-        t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File(filter == 1 ? "set.eps" : "set.dxf");
-        AllSimpClick(t.s);
-        const auto& saved = filter == 1 ? t.s.OUTeps : t.s.MemoDXF;
-        ASSERT_GT(saved.Count(), 0u);
-        EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), saved.Text());
-    }
+    testing::ExpectSavesAsEpsOrDxf(AllSimpClick);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "templates/SimpleSideWall.h"
+#include "CommandChecks.h"
+#include "ConversionError.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
@@ -190,20 +192,10 @@ TEST(SimpleSideWall, IgnoresTheBoxesOfOtherPanels) {
     }
 }
 
-// Ticks "cut straight inside corners" while the fall-out warning is open.
-class TickingDialogs : public testing::ScriptedDialogs {
-public:
-    ProgramState* state = nullptr;
-    void ShowMessage(const std::string& text) override {
-        ScriptedDialogs::ShowMessage(text);
-        state->options.ExtAngle = true;
-    }
-};
-
 TEST(SimpleSideWall, ReadsTheCornerBoxAsItDraws) {
-    TickingDialogs dialogs;
+    testing::ScriptedDialogs dialogs;
     ProgramState s(dialogs, testing::PinnedHost());
-    dialogs.state = &s;
+    dialogs.onMessage = [&] { s.options.ExtAngle = true; }; // "cut straight inside corners" ticked meanwhile
     s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
     s.options.PinSel = 0;
     SimpSideClick(s);
@@ -218,12 +210,7 @@ TEST(SimpleSideWall, NonNumberCellStopsBeforeTheFirstLine) {
         t.s.FrameAllowance = 99;
         t.s.CutterDiameter = 77;
         t.s.ParamGrid.SetCell(1, row, "abc");
-        try {
-            DrawWall(t);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { DrawWall(t); }), testing::NotANumber("abc"));
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier"});
         EXPECT_EQ(t.s.FrameAllowance, row >= 8 ? 5 : 99);
         EXPECT_EQ(t.s.CutterDiameter, 77);
@@ -291,12 +278,8 @@ TEST(SideCommand, ProposesTheCellsAsTyped) {
 }
 
 TEST(SideCommand, NonNumberHeightKeepsThePreviousTemplate) {
-    TestState t;
-    t.s.OUTeps.Append("previous");
-    t.s.ParamGrid.SetCell(1, InnerHeight, "1OO");
-    EXPECT_THROW(Button6Click(t.s), PlatformError);
-    EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous"});
-    EXPECT_TRUE(t.dialogs.proposedNames.empty());
+    testing::TempFolder folder;
+    testing::ExpectBadCellEndsCommand(Button6Click, "Side", InnerHeight, "1OO", folder);
 }
 
 } // namespace

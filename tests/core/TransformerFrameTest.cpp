@@ -1,7 +1,7 @@
 #include "templates/TransformerFrame.h"
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -368,12 +368,7 @@ TEST_P(TransformerFrameBadCell, StopsBeforeTheDocumentIsTouched) {
     t.dialogs.savePath = "never-written.dxf";
     (c.inTransGrid ? t.s.TransGrid : t.s.ParamGrid).SetCell(1, c.row, c.text);
 
-    try {
-        FullTransClick(t.s);
-        FAIL() << "no error";
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(e.what(), "'" + c.text + "' is not a valid floating point value");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { FullTransClick(t.s); }), testing::NotANumber(c.text));
     EXPECT_THAT(t.EpsLines(), ElementsAre("previous template"));
     EXPECT_EQ(t.s.TemplateName, c.inTransGrid ? " previous" : " trans");
     EXPECT_EQ(t.s.DecimalSeparator, '.');
