@@ -2,25 +2,29 @@
 
 #include "platform/CoordinateText.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace velmora {
 namespace {
+
+constexpr size_t kKeywordLength = 6; // "moveto", "lineto"
 
 void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
     PenState& pen = s.pen;
     // Added in extended precision and rounded once more as it is stored: not always the double sum.
     pen.PenX = static_cast<double>(static_cast<long double>(pen.PenX) + dx);
     pen.PenY = static_cast<double>(static_cast<long double>(pen.PenY) + dy);
-    pen.PenXText.clear();
-    AppendCoordinate(pen.PenXText, pen.PenX, s.DecimalSeparator);
-    pen.PenYText.clear();
-    AppendCoordinate(pen.PenYText, pen.PenY, s.DecimalSeparator);
-    s.OUTeps.AppendBuilt([&](std::string& line) {
-        line += pen.PenXText;
-        line += ' ';
-        line += pen.PenYText;
-        line += ' ';
-        line += keyword;
-    });
+    // The line is assembled in place and appended in one piece.
+    char line[2 * kMaxCoordinateLength + 8];
+    char* xEnd = WriteCoordinate(line, pen.PenX, s.DecimalSeparator);
+    *xEnd = ' ';
+    char* yEnd = WriteCoordinate(xEnd + 1, pen.PenY, s.DecimalSeparator);
+    *yEnd = ' ';
+    std::memcpy(yEnd + 1, keyword, kKeywordLength);
+    pen.PenXText.assign(line, xEnd);
+    pen.PenYText.assign(xEnd + 1, yEnd);
+    s.OUTeps.Append(std::string_view(line, static_cast<size_t>(yEnd + 1 + kKeywordLength - line)));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -150,18 +151,29 @@ std::string FormatFixed(long double v, int decimals, char decimalSeparator) {
     return out;
 }
 
-void AppendCoordinate(std::string& out, double v, char decimalSeparator) {
+char* WriteCoordinate(char* out, double v, char decimalSeparator) {
+    // Quick texts are short (below 10^6 with six decimals): padding and copying them in fixed-size pieces
+    // keeps the hot path free of calls.
+    constexpr size_t kQuickRoom = 16;
     char buffer[48];
     if (const char* end = TryWriteQuick(buffer, v, 6, decimalSeparator)) {
         const size_t length = static_cast<size_t>(end - buffer);
-        if (length < kCoordinateWidth) out.append(kCoordinateWidth - length, ' ');
-        out.append(buffer, static_cast<size_t>(end - buffer));
-        return;
+        const size_t padding = length < kCoordinateWidth ? kCoordinateWidth - length : 0;
+        std::memset(out, ' ', kCoordinateWidth);
+        std::memcpy(out + padding, buffer, kQuickRoom);
+        return out + padding + length;
     }
-    const size_t start = out.size();
-    AppendFixedThroughDigits(out, v, 6, decimalSeparator);
-    const size_t length = out.size() - start;
-    if (length < kCoordinateWidth) out.insert(start, kCoordinateWidth - length, ' ');
+    std::string text;
+    AppendFixedThroughDigits(text, v, 6, decimalSeparator);
+    const size_t padding = text.size() < kCoordinateWidth ? kCoordinateWidth - text.size() : 0;
+    std::memset(out, ' ', padding);
+    std::memcpy(out + padding, text.data(), text.size());
+    return out + padding + text.size();
+}
+
+void AppendCoordinate(std::string& out, double v, char decimalSeparator) {
+    char text[kMaxCoordinateLength];
+    out.append(text, WriteCoordinate(text, v, decimalSeparator));
 }
 
 std::string FormatCoordinate(double v, char decimalSeparator) {

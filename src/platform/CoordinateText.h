@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace velmora {
@@ -11,6 +12,10 @@ void AppendFixed(std::string& out, long double v, int decimals, char decimalSepa
 std::string FormatFixed(long double v, int decimals, char decimalSeparator);
 
 // "%11.6f": six decimals, right-aligned in at least 11 characters.
+// WriteCoordinate writes it into `out`, which has room for kMaxCoordinateLength characters, and returns
+// the end: the pen builds its lines in place with it.
+constexpr size_t kMaxCoordinateLength = 330;
+char* WriteCoordinate(char* out, double v, char decimalSeparator);
 void AppendCoordinate(std::string& out, double v, char decimalSeparator);
 std::string FormatCoordinate(double v, char decimalSeparator);
 
