@@ -83,5 +83,20 @@ TEST_F(TableEditingTest, TypingIntoTheViewChangesTheCellACommandReads) {
     EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), Cp("Ю1"));
 }
 
+TEST_F(TableEditingTest, TextStillInTheEditorIsSavedWhenTheWindowCloses) {
+    Start();
+    auto* view = Get<QTableView>("ParamGrid");
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(InnerWidth, 1));
+    view->edit(view->currentIndex());
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "250");
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), "250");
+    EXPECT_NE(ReadFile(InProgram("ParamGrid.txt")).find("\t250\t\r\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace velmora::testing
