@@ -92,6 +92,51 @@ TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
     EXPECT_EQ(state.FilterIndex, 2);
 }
 
+TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
+    struct Case {
+        const char* typed; // nullptr: the proposed name stands
+        std::vector<QString> afterUpDownUp;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {nullptr,
+         {"1.5mm 200x100x110 facade", "1.5mm 200x100x110 facade", "1.5mm 200x100x110 facade"},
+         "1.5mm 200x100x110 facade.eps"},
+        {"plate.dxf", {"plate.eps", "plate.dxf", "plate.eps"}, "plate.eps"},
+        {"plate", {"plate", "plate", "plate"}, "plate.eps"},
+    };
+    for (const Case& c : cases) {
+        SaveDialogState state;
+        state.FileName = "1.5mm 200x100x110 facade";
+        state.FilterIndex = 2;
+        std::vector<QString> shown;
+        AnswerNextDialog([&](QWidget* modal) {
+            auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(types, nullptr);
+            if (c.typed) {
+                name->selectAll();
+                QTest::keyClicks(name, c.typed);
+            }
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
+                QTest::keyClick(types, key);
+                shown.push_back(name->text());
+            }
+            // Picking the filter that is already chosen swaps the ending as well.
+            emit types->activated(types->currentIndex());
+            emit types->textActivated(types->currentText());
+            shown.push_back(name->text());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(dialogs.ExecuteSave(state));
+        std::vector<QString> expected = c.afterUpDownUp;
+        expected.push_back(expected.back());
+        EXPECT_EQ(shown, expected) << (c.typed ? c.typed : state.FileName);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), c.saved);
+        EXPECT_EQ(state.FilterIndex, 1);
+    }
+}
+
 TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
     const QString parts = folder.filePath("parts");
