@@ -53,6 +53,23 @@ def dimension(d, a, b, label, offset=(0, 0), size=12):
     text(d, mid, label, size, DIM)
 
 
+def narrow_dimension(d, a, b, label, label_at, size=12):
+    """A dimension too short for arrows between its ends: the arrows point at it from outside."""
+    ang = math.atan2(b[1] - a[1], b[0] - a[0])
+    ux, uy = math.cos(ang), math.sin(ang)
+    d.line([a, b], fill=DIM, width=1)
+    d.line([(a[0] - 14 * ux, a[1] - 14 * uy), a], fill=DIM, width=1)
+    d.line([b, (b[0] + 14 * ux, b[1] + 14 * uy)], fill=DIM, width=1)
+    arrow_head(d, a, ang, DIM)
+    arrow_head(d, b, ang + math.pi, DIM)
+    text(d, label_at, label, size, DIM)
+
+
+def extension(d, a, b):
+    """A thin line carrying a dimension away from the part it measures."""
+    d.line([a, b], fill=DIM, width=1)
+
+
 def panel(d, box, label=None, size=12):
     d.rectangle(box, outline=PART, width=2)
     if label:
@@ -94,7 +111,7 @@ def unfolded_box(path, title, names):
 def slot(path, notched):
     img, d = canvas(240, 220)
     text(d, (120, 14), "прямые углы" if notched else "скругление фрезы", 12)
-    x0, y0, x1, y1 = 50, 60, 190, 120
+    x0, y0, x1, y1 = 50, 72, 190, 126
     d.rectangle([20, 40, 220, 190], outline=(180, 180, 180))
     if notched:
         # relief notches at the four corners, cut into the material beyond the long sides
@@ -102,11 +119,14 @@ def slot(path, notched):
         d.line([(x0, y0), (x0, y0 - depth), (x0 + n, y0 - depth), (x0 + n, y0), (x1 - n, y0),
                 (x1 - n, y0 - depth), (x1, y0 - depth), (x1, y1 + depth), (x1 - n, y1 + depth), (x1 - n, y1),
                 (x0 + n, y1), (x0 + n, y1 + depth), (x0, y1 + depth), (x0, y0)], fill=PART, width=2)
-        dimension(d, (x1 - n, y0 - depth - 10), (x1, y0 - depth - 10), "d", (0, -9))
-        text(d, (120, 160), "d = диаметр фрезы", 12, DIM)
+        line_y = y0 - depth - 12
+        extension(d, (x1 - n, y0 - depth - 2), (x1 - n, line_y - 4))
+        extension(d, (x1, y0 - depth - 2), (x1, line_y - 4))
+        narrow_dimension(d, (x1 - n, line_y), (x1, line_y), "d", (x1 - n - 26, line_y))
+        text(d, (120, 165), "d = диаметр фрезы", 12, DIM)
     else:
         d.rounded_rectangle([x0, y0, x1, y1], radius=12, outline=PART, width=2)
-        text(d, (120, 160), "R = d / 2", 12, DIM)
+        text(d, (120, 165), "R = d / 2", 12, DIM)
     img.save(path)
 
 
@@ -166,7 +186,7 @@ def tab_slot(path):
 def spiral(path):
     img, d = canvas(560, 360)
     cx, cy = 200, 185
-    r0, pitch, step = 14, 18, math.radians(15)
+    r0, pitch, step = 40, 24, math.radians(15)
     pts = []
     a = 0.0
     while a < 2 * math.pi * 4.5:
@@ -174,12 +194,14 @@ def spiral(path):
         pts.append((cx + r * math.cos(a), cy - r * math.sin(a)))
         a += step
     d.line(pts, fill=PART, width=2)
+    # R from the centre to the start, Fi between the first two vectors, St from one turn to the next
     d.line([(cx, cy), pts[0]], fill=DIM)
-    text(d, (cx + 7, cy + 10), "R", 12, DIM)
+    text(d, (cx + 20, cy + 10), "R", 12, DIM)
     d.line([(cx, cy), pts[1]], fill=DIM)
-    text(d, (cx + 26, cy - 6), "Fi", 11, DIM)
+    d.arc([cx - 26, cy - 26, cx + 26, cy + 26], -15, 0, fill=DIM)
+    text(d, (cx + 22, cy - 19), "Fi", 11, DIM)
     k = int(2 * math.pi / step)
-    dimension(d, pts[k], pts[2 * k], "St", (0, -12))
+    dimension(d, pts[k], pts[2 * k], "St", (0, -11))
     text(d, (470, 140), "Векторы сгладить", 13, anchor="mm")
     text(d, (470, 160), "в редакторе", 13, anchor="mm")
     text(d, (470, 190), "Smooth the vectors", 11, anchor="mm")
@@ -192,17 +214,28 @@ def screw(path):
     text(d, (110, 14), "винт и гайка", 12)
     edge_y = 40
     d.line([(10, edge_y), (210, edge_y)], fill=PART, width=2)
-    # T-slot cut into the panel from its edge
-    sx, sw = 100, 8      # screw channel
-    ny, nh, nw = 100, 12, 60  # nut pocket
-    d.line([(sx, edge_y), (sx, ny), (sx - (nw - sw) / 2, ny), (sx - (nw - sw) / 2, ny + nh), (sx, ny + nh),
-            (sx, ny + nh + 30), (sx + sw, ny + nh + 30), (sx + sw, ny + nh), (sx + sw + (nw - sw) / 2, ny + nh),
-            (sx + sw + (nw - sw) / 2, ny), (sx + sw, ny), (sx + sw, edge_y)], fill=PART, width=2)
-    dimension(d, (30, edge_y), (30, ny), "L1", (-12, 0))
-    dimension(d, (30, ny), (30, ny + nh), "L2", (-12, 0))
-    dimension(d, (190, ny + nh), (190, ny + nh + 30), "L3", (12, 0))
-    dimension(d, (sx, 180), (sx + sw, 180), "L4", (0, 10))
-    dimension(d, (sx - (nw - sw) / 2, 84), (sx + sw + (nw - sw) / 2, 84), "L5", (0, -9))
+    # T-slot cut into the panel from its edge: the screw's channel, the nut's pocket, the screw's tail
+    sx, sw = 102, 16
+    ny, nh, nw = 92, 22, 64
+    tail = ny + nh + 28
+    nl, nr = sx + sw / 2 - nw / 2, sx + sw / 2 + nw / 2
+    d.line([(sx, edge_y), (sx, ny), (nl, ny), (nl, ny + nh), (sx, ny + nh), (sx, tail), (sx + sw, tail),
+            (sx + sw, ny + nh), (nr, ny + nh), (nr, ny), (sx + sw, ny), (sx + sw, edge_y)], fill=PART, width=2)
+    # L1 and L2 on the left, L3 on the right, L4 under the tail, L5 over the pocket
+    extension(d, (nl - 3, ny), (34, ny))
+    extension(d, (nl - 3, ny + nh), (34, ny + nh))
+    dimension(d, (40, edge_y), (40, ny), "L1", (-14, 0))
+    dimension(d, (40, ny), (40, ny + nh), "L2", (-14, 0))
+    extension(d, (nr + 3, ny + nh), (186, ny + nh))
+    extension(d, (sx + sw + 3, tail), (186, tail))
+    dimension(d, (180, ny + nh), (180, tail), "L3", (16, 0))
+    extension(d, (sx, tail + 3), (sx, 172))
+    extension(d, (sx + sw, tail + 3), (sx + sw, 172))
+    narrow_dimension(d, (sx, 166), (sx + sw, 166), "L4", (sx + sw + 30, 166))
+    extension(d, (nl, ny - 3), (nl, 66))
+    extension(d, (nr, ny - 3), (nr, 66))
+    dimension(d, (nl, 72), (nr, 72), "", (0, 0))
+    text(d, (nr + 16, 72), "L5", 12, DIM)
     img.save(path, "JPEG", quality=92, progressive=False)
 
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace velmora {
@@ -39,8 +40,22 @@ bool QtDialogs::ExecuteSave(SaveDialogState& state) {
     dialog.setNameFilters(SaveFilters());
     dialog.selectNameFilter(SaveFilters().value(state.FilterIndex - 1));
     dialog.setDefaultSuffix(FilterExtension(state.FilterIndex));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(FilterExtension(static_cast<int>(SaveFilters().indexOf(filter)) + 1));
+    // The name field's last two texts, so that a change of filter can undo the dialog's own swap of a
+    // "suffix" that is part of a size.
+    auto* nameField = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QString shownName, nameBefore;
+    if (nameField) {
+        QObject::connect(nameField, &QLineEdit::textChanged, &dialog, [&](const QString& text) {
+            nameBefore = shownName;
+            shownName = text;
+        });
+    }
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const int filterIndex = static_cast<int>(SaveFilters().indexOf(filter)) + 1;
+        dialog.setDefaultSuffix(FilterExtension(filterIndex));
+        if (!nameField) return;
+        const QString kept = NameAfterFilterChange(nameBefore, nameField->text(), filterIndex);
+        if (kept != nameField->text()) nameField->setText(kept);
     });
     dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
     dialog.selectFile(QString::fromStdString(state.FileName));

@@ -215,6 +215,11 @@ void TTruvaneForm::showEvent(QShowEvent* event) {
 }
 
 void TTruvaneForm::closeEvent(QCloseEvent* event) {
+    // Closing moves no focus, so text still in a table's editor is handed over here; it is the table's.
+    for (auto* view : findChildren<QTableView*>()) {
+        if (QWidget* editor = view->indexWidget(view->currentIndex()))
+            emit view->itemDelegate()->commitData(editor);
+    }
     // A table that cannot be saved keeps the window open; the next close tries all three again.
     if (Run([this] { FormClose(s_); }))
         event->accept();

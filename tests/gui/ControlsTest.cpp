@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
+#include <QWheelEvent>
 
 namespace velmora::testing {
 namespace {
@@ -104,16 +105,40 @@ TEST_F(ControlsTest, WindowAndPages) {
     EXPECT_FALSE(form->windowIcon().isNull());
 
     auto* pages = Get<QTabWidget>("PageControl1");
-    std::vector<QString> order;
-    for (int i = 0; i < pages->count(); ++i)
-        order.push_back(pages->widget(i)->objectName());
-    EXPECT_EQ(order, (std::vector<QString>{"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet7",
-                                           "TabSheet3"}));
-    EXPECT_EQ(pages->currentWidget(), Get("TabSheet1"));
+    const std::pair<QString, QString> tabs[] = {
+        {"TabSheet1", "Разборный корпус"}, {"TabSheet2", "Простой корпус"}, {"TabSheet4", "Зуб-Паз"},
+        {"TabSheet5", "Спираль Архимеда"}, {"TabSheet7", "Трансформатор"},  {"TabSheet3", "dxf"},
+    };
+    ASSERT_EQ(pages->count(), static_cast<int>(std::size(tabs)));
+    for (int i = 0; i < pages->count(); ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), tabs[i].first) << i;
+        EXPECT_EQ(pages->tabText(i), tabs[i].second) << i;
+    }
+    // The template page has no tab at all: a hidden tab would still be reached by Ctrl+Tab and the wheel.
     EXPECT_EQ(pages->indexOf(Get("TabSheet6")), -1);
+    EXPECT_EQ(Get("TabSheet6")->windowTitle(), "Выходной шаблон eps");
+    EXPECT_EQ(pages->currentWidget(), Get("TabSheet1"));
     EXPECT_FALSE(Get("TabSheet6")->isVisible());
     EXPECT_TRUE(Get("ParamGrid")->isVisible());
     EXPECT_EQ(Get("ParamGrid")->size(), QSize(314, 199));
+}
+
+TEST_F(ControlsTest, TheTemplatePageCannotBeReachedFromTheNeighbouringTabs) {
+    Start();
+    auto* pages = Get<QTabWidget>("PageControl1");
+    ShowPage("TabSheet5");
+    QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet7");
+    QTest::keyClick(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet5");
+
+    QTabBar* tabs = pages->tabBar();
+    QPoint middle = tabs->rect().center();
+    QWheelEvent down(middle, tabs->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                     false);
+    QApplication::sendEvent(tabs, &down);
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet7");
+    EXPECT_FALSE(Get("TabSheet6")->isVisible());
 }
 
 TEST_F(ControlsTest, PicturesAsBuiltAgreeWithTheBoxes) {

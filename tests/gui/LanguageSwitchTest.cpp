@@ -46,6 +46,7 @@ const std::pair<const char*, const char*> kUnchangedCaptions[] = {
     {"TabSheet7", "Трансформатор"},
     {"TabSheet3", "dxf"},
     {"PinSelItem0", "No"},
+    {"SelKarkasItem1", "2"},
 };
 
 class LanguageTest : public WindowTest {
@@ -71,6 +72,10 @@ TEST_F(LanguageTest, EnglishRelabelsTablesAndCaptionsAndKeepsValuesAndOptions) {
     EXPECT_EQ(S().ParamGrid.Cell(0, 9), Cp("Cutter diameter, мм"));
     EXPECT_EQ(S().ArhimedGrid.Cell(0, 0), "Parametr");
     EXPECT_EQ(S().TransGrid.Cell(0, 0), Cp("Параметры каркаса трансформатора"));
+    EXPECT_EQ(S().GridScrewL.Cell(0, 2), Cp("L2 (толщина гайки)"));
+    EXPECT_EQ(Get<QLabel>("tShablon")->text(), "Шаблон");
+    EXPECT_EQ(Get("TabSheet6")->windowTitle(), "Выходной шаблон eps");
+    EXPECT_TRUE(form->windowTitle().startsWith("Velmora v2.7  "));
     EXPECT_EQ(S().ParamGrid.Cell(1, 1), "7");
     EXPECT_TRUE(Get<QCheckBox>("ExtAngle")->isChecked());
     EXPECT_TRUE(Shown("Image3"));

@@ -83,5 +83,36 @@ TEST_F(TableEditingTest, TypingIntoTheViewChangesTheCellACommandReads) {
     EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), Cp("Ю1"));
 }
 
+class OpenEditorTest : public WindowTest {
+protected:
+    // Types into the InnerWidth cell and leaves the editor open.
+    void TypeWidthWithoutEnter(const char* text) {
+        auto* view = Get<QTableView>("ParamGrid");
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(InnerWidth, 1));
+        view->edit(view->currentIndex());
+        auto* editor = view->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+};
+
+TEST_F(OpenEditorTest, AButtonPressedWhileTypingReadsTheTypedText) {
+    Start();
+    TypeWidthWithoutEnter("250");
+    Click("CreateFasad");
+    ASSERT_FALSE(dialogs.proposedNames.empty());
+    EXPECT_EQ(dialogs.proposedNames.back(), "5mm 250x100x110 facade");
+}
+
+TEST_F(OpenEditorTest, TextStillInTheEditorIsSavedWhenTheWindowCloses) {
+    Start();
+    TypeWidthWithoutEnter("250");
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), "250");
+    EXPECT_NE(ReadFile(InProgram("ParamGrid.txt")).find("\t250\t\r\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace velmora::testing

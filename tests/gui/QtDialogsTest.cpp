@@ -2,6 +2,8 @@
 #include "app/SaveFileName.h"
 
 #include "WindowFixture.h"
+#include "core/TestState.h"
+#include "templates/DemountableSet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,6 +37,11 @@ TEST(SaveFileNameTest, AnyOtherEndingGetsTheChosenFiltersExtension) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithFilterExtension(c.confirmed, c.filter), c.saved) << c.confirmed;
+}
+
+std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 // Runs `answer` on the modal dialog the code under test opens next.
@@ -85,6 +92,51 @@ TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
     EXPECT_EQ(state.FilterIndex, 2);
 }
 
+TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
+    struct Case {
+        const char* typed; // nullptr: the proposed name stands
+        std::vector<QString> afterUpDownUp;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {nullptr,
+         {"1.5mm 200x100x110 facade", "1.5mm 200x100x110 facade", "1.5mm 200x100x110 facade"},
+         "1.5mm 200x100x110 facade.eps"},
+        {"plate.dxf", {"plate.eps", "plate.dxf", "plate.eps"}, "plate.eps"},
+        {"plate", {"plate", "plate", "plate"}, "plate.eps"},
+    };
+    for (const Case& c : cases) {
+        SaveDialogState state;
+        state.FileName = "1.5mm 200x100x110 facade";
+        state.FilterIndex = 2;
+        std::vector<QString> shown;
+        AnswerNextDialog([&](QWidget* modal) {
+            auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(types, nullptr);
+            if (c.typed) {
+                name->selectAll();
+                QTest::keyClicks(name, c.typed);
+            }
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
+                QTest::keyClick(types, key);
+                shown.push_back(name->text());
+            }
+            // Picking the filter that is already chosen swaps the ending as well.
+            emit types->activated(types->currentIndex());
+            emit types->textActivated(types->currentText());
+            shown.push_back(name->text());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(dialogs.ExecuteSave(state));
+        std::vector<QString> expected = c.afterUpDownUp;
+        expected.push_back(expected.back());
+        EXPECT_EQ(shown, expected) << (c.typed ? c.typed : state.FileName);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), c.saved);
+        EXPECT_EQ(state.FilterIndex, 1);
+    }
+}
+
 TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
     const QString parts = folder.filePath("parts");
@@ -121,6 +173,44 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     EXPECT_FALSE(dialogs.ExecuteSave(state));
     EXPECT_EQ(state.FileName, "5mm 200x100x110 side") << "a cancel changes nothing";
     EXPECT_EQ(state.FilterIndex, 1);
+}
+
+TEST_F(QtDialogsTest, MakeAllConfirmedInTheWindowsOwnDialogWritesTheCommandsDxf) {
+    TTruvaneForm window(nullptr, PinnedHost(folder.path().toStdString()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QString unexpected;
+    // Any further modal box would wait for ever: close it and let the test fail.
+    QTimer::singleShot(5000, &window, [&unexpected] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            unexpected = modal->objectName();
+            modal->close();
+        }
+    });
+    AnswerNextDialog([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedNameFilter(), "*.dxf");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(name->text(), "5mm 200x100x110 full leg 2");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    auto* makeAll = window.findChild<QPushButton*>("FullCase");
+    QTest::mouseClick(makeAll, Qt::LeftButton, {}, makeAll->rect().center());
+    EXPECT_EQ(unexpected, "");
+
+    TestState reference;
+    reference.s.KeepLastPolylineClosed = true; // the demountable page is showing
+    reference.dialogs.confirm = true;
+    reference.dialogs.savePath = folder.filePath("reference.dxf").toStdString();
+    FullCaseClick(reference.s);
+
+    const std::string saved = ReadBytes(folder.filePath("5mm 200x100x110 full leg 2.dxf"));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, ReadBytes(folder.filePath("reference.dxf")));
+    EXPECT_EQ(window.State().MemoDXF.Lines(), reference.DxfLines());
+    EXPECT_EQ(window.State().OUTeps.Lines(), reference.EpsLines());
+    EXPECT_EQ(saved.substr(saved.size() - 5), "EOF\r\n");
 }
 
 TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
