@@ -60,8 +60,8 @@ struct ProgramState {
     char DecimalSeparator = '.';
 
     std::string TemplateName = "\xd8\xe0\xe1\xeb\xee\xed"; // "Шаблон", the caption of tShablon as built
-    TemplateDocument OUTeps;                              // the template being built
-    DxfDocument MemoDXF;                                  // the last DXF conversion
+    TemplateDocument OUTeps;                               // the template being built
+    DxfDocument MemoDXF;                                   // the last DXF conversion
     SaveDialogState SaveDialog1;
 
     Dialogs& dialogs;
