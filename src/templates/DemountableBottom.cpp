@@ -14,16 +14,6 @@ namespace {
 constexpr EdgeOperation EdgeToInsideCorner = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation EdgeFromInsideCorner = ExtAngleEdge<pExt_LineTo>;
 
-// A slot from its corner: across, along one long side, back across, back along. The long sides' notches
-// fall into the material around the slot: left of travel when traced clockwise, right otherwise.
-void Slot(ProgramState& s, bool clockwise, double acrossX, double acrossY, double alongX, double alongY) {
-    const EdgeOperation longSide = clockwise ? CwSlotSide : CcwSlotSide;
-    pLineTo(s, acrossX, acrossY);
-    longSide(s, alongX, alongY);
-    pLineTo(s, -acrossX, -acrossY);
-    longSide(s, -alongX, -alongY);
-}
-
 // Four slots for the bottom tabs of the front panel (y = 0, outwards -y) or the rear panel (y = D, +y).
 // Each slot ends with a moveto to the next one's corner, the last one too.
 void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
@@ -34,7 +24,7 @@ void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
     SetPenAt(s, 0, rear ? z.D : 0);
     pMoveTo(s, Stored(z.W / 16.0L - z.b), 0);
     for (int slot = 1; slot <= 4; ++slot) {
-        Slot(s, rear, 0, across, length, 0);
+        Slot(s, rear ? CwSlotSide : CcwSlotSide, 0, across, length, 0);
         pMoveTo(s, pitch, 0);
     }
 }
@@ -72,7 +62,7 @@ struct SupportSlot {
 void DrawSupportSlot(ProgramState& s, const SupportSlot& slot) {
     SetPenAt(s, slot.penX, 0);
     pMoveTo(s, 0, Stored(slot.startY));
-    Slot(s, slot.clockwise, Stored(slot.acrossX), 0, 0, Stored(slot.alongY));
+    Slot(s, slot.clockwise ? CwSlotSide : CcwSlotSide, Stored(slot.acrossX), 0, 0, Stored(slot.alongY));
 }
 
 // Two support slots in each ear, the upper ones traced from their top end.

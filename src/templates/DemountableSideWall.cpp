@@ -28,10 +28,7 @@ void SlotRow(ProgramState& s, const WallSizes& z, bool rear) {
     pMoveTo(s, Stored(z.H / 8.0L - z.b), 0);
     for (int slot = 1; slot <= 2; ++slot) {
         if (slot == 2) pMoveTo(s, Stored(z.H / 2.0L), 0);
-        pLineTo(s, 0, across);
-        longSide(s, length, 0);
-        pLineTo(s, 0, -across);
-        longSide(s, -length, 0);
+        Slot(s, longSide, 0, across, length, 0);
     }
 }
 

@@ -20,4 +20,13 @@ template <EdgeOperation notched> void ExtAngleEdge(ProgramState& s, double dx, d
 constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
 constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
 
+// A slot from its corner: across, along one long side, back across, back along.
+inline void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
+                 double alongY) {
+    pLineTo(s, acrossX, acrossY);
+    longSide(s, alongX, alongY);
+    pLineTo(s, -acrossX, -acrossY);
+    longSide(s, -alongX, -alongY);
+}
+
 } // namespace velmora

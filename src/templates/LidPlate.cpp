@@ -11,15 +11,6 @@
 namespace velmora {
 namespace {
 
-// A slot from its corner: across the slot, along one long side, back across, back along.
-void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
-          double alongY) {
-    pLineTo(s, acrossX, acrossY);
-    longSide(s, alongX, alongY);
-    pLineTo(s, -acrossX, -acrossY);
-    longSide(s, -alongX, -alongY);
-}
-
 // The hole over the neighbour's captive nut, then on to the next slot's corner. The hole leaves the pen
 // L4/6 short of its centre, so the move makes that up.
 void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long double nextX,

@@ -51,10 +51,7 @@ void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
 // points out of the inner area.
 void SupportSlot(ProgramState& s, double startY, double across, double length, EdgeOperation side) {
     pMoveTo(s, 0, startY);
-    pLineTo(s, across, 0);
-    side(s, 0, length);
-    pLineTo(s, -across, 0);
-    side(s, 0, -length);
+    Slot(s, side, across, 0, 0, length);
 }
 
 } // namespace
