@@ -1,8 +1,6 @@
 #include "app/LanguageSwitch.h"
 
 #include "app/Controls.h"
-#include "platform/Cp1251.h"
-#include "platform/TextFile.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -34,13 +32,6 @@ void SwitchCaptionsToEnglish(QWidget& window) {
     for (const char* name : kEnglishCaptionControls) {
         if (auto* control = window.findChild<QWidget*>(name)) SetCaption(*control, HintOf(control));
     }
-}
-
-void PrepareRussianRestart(ProgramState& s) {
-    DeleteFileIfPresent("ParamGrid.txt");
-    DeleteFileIfPresent("ParamZub.txt");
-    s.dialogs.ShowMessage(Utf8ToCp1251("Перезапустите программу!"));
-    s.RestartPending = true;
 }
 
 } // namespace velmora

@@ -1,6 +1,4 @@
 #pragma once
-#include "state/ProgramState.h"
-
 #include <array>
 
 class QWidget;
@@ -13,9 +11,5 @@ extern const std::array<const char*, 28> kEnglishCaptionControls;
 // Gives each of those controls of the window its hint as caption: a button's or box's text, a group box's
 // title, a page's tab text.
 void SwitchCaptionsToEnglish(QWidget& window);
-
-// The Russian switch: deletes "ParamGrid.txt" and "ParamZub.txt" from the current directory (a file that
-// cannot be deleted stays, silently), asks for a restart and stops the tables from being saved at close.
-void PrepareRussianRestart(ProgramState& s);
 
 } // namespace velmora

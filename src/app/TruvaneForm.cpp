@@ -7,7 +7,7 @@
 #include "app/Pages.h"
 #include "app/ParameterTableModel.h"
 #include "app/QtDialogs.h"
-#include "params/StartAndClose.h"
+#include "session/StartAndClose.h"
 #include "platform/Cp1251.h"
 
 #include <QButtonGroup>

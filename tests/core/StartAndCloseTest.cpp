@@ -1,4 +1,4 @@
-#include "params/StartAndClose.h"
+#include "session/StartAndClose.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
 #include "TestState.h"

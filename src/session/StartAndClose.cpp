@@ -1,6 +1,7 @@
-#include "params/StartAndClose.h"
+#include "session/StartAndClose.h"
 
 #include "params/ParameterFile.h"
+#include "platform/Cp1251.h"
 #include "platform/TextFile.h"
 
 namespace velmora {
@@ -30,6 +31,13 @@ void FormClose(ProgramState& s) {
     SaveCellsToFile(s.ParamGrid, folder + kParamGridFile);
     SaveCellsToFile(s.ZubPazGrid, folder + kParamZubFile);
     SaveCellsToFile(s.TransGrid, folder + kTransGridFile);
+}
+
+void PrepareRussianRestart(ProgramState& s) {
+    DeleteFileIfPresent(kParamGridFile);
+    DeleteFileIfPresent(kParamZubFile);
+    s.dialogs.ShowMessage(Utf8ToCp1251("Перезапустите программу!"));
+    s.RestartPending = true;
 }
 
 } // namespace velmora

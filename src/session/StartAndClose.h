@@ -14,4 +14,8 @@ void FormCreate(ProgramState& s, const std::function<void()>& switchToEnglish);
 // PlatformError at the first table that cannot be written; the tables after it stay unsaved.
 void FormClose(ProgramState& s);
 
+// The Russian switch: deletes "ParamGrid.txt" and "ParamZub.txt" from the current directory (a file that
+// cannot be deleted stays, silently), asks for a restart and stops the tables from being saved at close.
+void PrepareRussianRestart(ProgramState& s);
+
 } // namespace velmora
