@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/Cp1251.h"
+#include <QString>
