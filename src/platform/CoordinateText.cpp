@@ -171,15 +171,4 @@ char* WriteCoordinate(char* out, double v, char decimalSeparator) {
     return out + padding + text.size();
 }
 
-void AppendCoordinate(std::string& out, double v, char decimalSeparator) {
-    char text[kMaxCoordinateLength];
-    out.append(text, WriteCoordinate(text, v, decimalSeparator));
-}
-
-std::string FormatCoordinate(double v, char decimalSeparator) {
-    std::string out;
-    AppendCoordinate(out, v, decimalSeparator);
-    return out;
-}
-
 } // namespace velmora

@@ -16,8 +16,6 @@ std::string FormatFixed(long double v, int decimals, char decimalSeparator);
 // the end: the pen builds its lines in place with it.
 constexpr size_t kMaxCoordinateLength = 330;
 char* WriteCoordinate(char* out, double v, char decimalSeparator);
-void AppendCoordinate(std::string& out, double v, char decimalSeparator);
-std::string FormatCoordinate(double v, char decimalSeparator);
 
 // The two ways AppendFixed works, public so that tests can hold one against the other. The general way
 // goes through the 18 significant digits. The quick way works on the binary value in integers for

@@ -13,12 +13,6 @@ class LineDocument {
 public:
     void Clear();
     void Append(std::string_view line);
-    // Appends a line built in place: the callback appends the line's text to the buffer it is given.
-    template <typename Build> void AppendBuilt(Build&& build) {
-        build(text_);
-        text_ += "\r\n";
-        starts_.push_back(text_.size());
-    }
     // Appends several lines in one piece (what the DXF conversion writes per vertex); inline, so that the
     // lengths of literal lines are known where it is called.
     template <typename... Texts> [[gnu::always_inline]] void AppendLines(const Texts&... lines) {

@@ -1,19 +1,16 @@
 #include "platform/TextFile.h"
 
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
-
-WriteSystemCall writeSystemCall = ::write;
 
 std::string Reason(int error) {
     return Utf8ToCp1251(std::strerror(error));
@@ -24,7 +21,7 @@ std::string Reason(int error) {
 }
 
 [[noreturn]] void CannotOpen(const std::string& path, int error) {
-    throw PlatformError("Cannot open file \"" + Utf8ToCp1251(FullPath(path)) + "\". " + Reason(error));
+    throw CannotOpenFile(path, Reason(error));
 }
 
 // Where the bytes go: the file a symbolic link points to, so that saving keeps the link.
@@ -41,9 +38,14 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The folder, not the file, is what stops a new file from being made there.
+bool FolderRefuses(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const WriteSystemCalls& calls) {
     while (!bytes.empty()) {
-        const ssize_t written = writeSystemCall(fd, bytes.data(), bytes.size());
+        const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -53,7 +55,43 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Writes into the existing target itself. A regular file is truncated first, so a failure part-way leaves
+// it cut short: the price of a folder that allows no file beside it. Non-blocking, so that a pipe without
+// a reader fails instead of hanging the window.
+void WriteInPlace(const std::string& path, const std::string& target, std::string_view bytes, bool regular,
+                  const WriteSystemCalls& calls) {
+    const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | (regular ? O_TRUNC : 0));
+    if (fd < 0) CannotCreate(path, errno);
+    bool ok = WriteAll(fd, bytes, calls) && (!regular || fsync(fd) == 0);
+    ok = close(fd) == 0 && ok;
+    if (!ok) throw PlatformError("Stream write error");
+}
+
+std::string SizeText(size_t bytes) {
+    constexpr size_t kMegabyte = 1024 * 1024;
+    return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB"
+                                  : std::to_string(bytes) + " bytes";
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 } // namespace
+
+PlatformError CannotOpenFile(const std::string& path, std::string_view reason) {
+    return PlatformError("Cannot open file \"" + Utf8ToCp1251(FullPath(path)) + "\". " + std::string(reason));
+}
 
 std::string FullPath(const std::string& path) {
     std::error_code ec;
@@ -61,7 +99,7 @@ std::string FullPath(const std::string& path) {
     return ec ? path : full.lexically_normal().string();
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+void WriteWholeFile(const std::string& path, std::string_view bytes, const WriteSystemCalls& calls) {
     const std::string target = WriteTarget(path);
     struct stat existing;
     const bool exists = stat(target.c_str(), &existing) == 0;
@@ -70,12 +108,18 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     // not, so neither do we.
     if (exists && access(target.c_str(), W_OK) != 0) CannotCreate(path, errno);
     if (exists && (existing.st_mode & 0222) == 0) CannotCreate(path, EACCES);
+    // A device or a pipe takes the bytes itself; a regular file renamed over it would break what the user
+    // linked to.
+    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(path, target, bytes, false, calls);
 
     std::string temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
-    if (fd < 0) CannotCreate(path, errno);
+    if (fd < 0) {
+        if (exists && FolderRefuses(errno)) return WriteInPlace(path, target, bytes, true, calls);
+        CannotCreate(path, errno);
+    }
     fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes, calls) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (!ok) {
         unlink(temporary.c_str());
@@ -84,34 +128,39 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     if (rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
+        // A folder with the sticky bit lets no one rename over another user's file they may still write.
+        if (exists && FolderRefuses(error)) return WriteInPlace(path, target, bytes, true, calls);
         CannotCreate(path, error);
     }
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    // Non-blocking, so that a named pipe without a writer reads as empty instead of hanging the start.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) CannotOpen(path, errno);
+std::string ReadWholeFile(const std::string& path, size_t maxBytes) {
+    // Non-blocking, so that opening a named pipe cannot hang the start before it is refused.
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0) CannotOpen(path, errno);
     struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        close(fd);
-        CannotOpen(path, EISDIR);
-    }
+    if (fstat(file.Get(), &info) != 0) CannotOpen(path, errno);
+    if (S_ISDIR(info.st_mode)) CannotOpen(path, EISDIR);
+    // Devices and pipes may never end; nothing is read from them.
+    if (!S_ISREG(info.st_mode)) throw CannotOpenFile(path, "Not a regular file");
+    auto tooLarge = [&] { return CannotOpenFile(path, "The file is larger than " + SizeText(maxBytes)); };
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) throw tooLarge();
+
+    // Read in bounded pieces up to one byte past the bound, so that a file still growing is refused too.
     std::string content;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const size_t room = std::min(sizeof buffer, maxBytes + 1 - content.size());
+        const ssize_t got = read(file.Get(), buffer, room);
         if (got > 0) {
             content.append(buffer, static_cast<size_t>(got));
-        } else if (got == 0 || errno == EAGAIN) {
-            break;
+            if (content.size() > maxBytes) throw tooLarge();
+        } else if (got == 0) {
+            return content;
         } else if (errno != EINTR) {
-            close(fd);
             throw PlatformError("Stream read error");
         }
     }
-    close(fd);
-    return content;
 }
 
 bool FileExists(const std::string& path) {
@@ -121,12 +170,6 @@ bool FileExists(const std::string& path) {
 
 bool DeleteFileIfPresent(const std::string& path) {
     return unlink(path.c_str()) == 0;
-}
-
-WriteSystemCall ReplaceWriteSystemCall(WriteSystemCall replacement) {
-    WriteSystemCall previous = writeSystemCall;
-    writeSystemCall = replacement;
-    return previous;
 }
 
 } // namespace velmora

@@ -57,6 +57,10 @@ struct ProgramState {
     double CutterDiameter = 0;
     bool KeepLastPolylineClosed = false;
     bool RestartPending = false;
+    // A kept table whose file the start could not read: the close leaves that file as it is.
+    bool ParamGridUnread = false;
+    bool ZubPazGridUnread = false;
+    bool TransGridUnread = false;
     char DecimalSeparator = '.';
 
     std::string TemplateName = "\xd8\xe0\xe1\xeb\xee\xed"; // "Шаблон", the caption of tShablon as built

@@ -11,6 +11,12 @@
 namespace velmora {
 namespace {
 
+// The text the pen writes for one coordinate.
+std::string Coordinate(double v, char decimalSeparator) {
+    char text[kMaxCoordinateLength];
+    return std::string(text, WriteCoordinate(text, v, decimalSeparator));
+}
+
 struct Case {
     double value;
     const char* text;
@@ -46,18 +52,18 @@ TEST(CoordinateText, PrintsLikeElevenPointSixF) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatCoordinate(c.value, '.'), c.text);
+        EXPECT_EQ(Coordinate(c.value, '.'), c.text);
     }
 }
 
 TEST(CoordinateText, HugeValuesPrintWhole) {
-    const std::string text = FormatCoordinate(-1e300, '.');
+    const std::string text = Coordinate(-1e300, '.');
     // "-", 18 significant digits of 1.00000000000000005e300, 283 zeros, six decimals.
     EXPECT_EQ(text, "-100000000000000005" + std::string(283, '0') + ".000000");
 }
 
 TEST(CoordinateText, UsesTheGivenDecimalMark) {
-    EXPECT_EQ(FormatCoordinate(-12.25, ','), " -12,250000");
+    EXPECT_EQ(Coordinate(-12.25, ','), " -12,250000");
     EXPECT_EQ(FormatFixed(1280, 8, ','), "1280,00000000");
 }
 

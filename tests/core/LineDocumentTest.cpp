@@ -17,9 +17,8 @@ TEST(LineDocument, KeepsLinesExactlyAndEndsEachWithCrLf) {
     doc.Append("");
     doc.Append(" with blanks ");
     doc.AppendLines("a"sv, std::string("b"), "c"sv);
-    doc.AppendBuilt([](std::string& line) { line += "built"; });
-    EXPECT_EQ(doc.Lines(), (std::vector<std::string>{"first", "", " with blanks ", "a", "b", "c", "built"}));
-    EXPECT_EQ(doc.Text(), "first\r\n\r\n with blanks \r\na\r\nb\r\nc\r\nbuilt\r\n");
+    EXPECT_EQ(doc.Lines(), (std::vector<std::string>{"first", "", " with blanks ", "a", "b", "c"}));
+    EXPECT_EQ(doc.Text(), "first\r\n\r\n with blanks \r\na\r\nb\r\nc\r\n");
     doc.Clear();
     EXPECT_EQ(doc.Count(), 0u);
     EXPECT_EQ(doc.Text(), "");

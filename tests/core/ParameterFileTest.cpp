@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace velmora {
@@ -122,6 +124,65 @@ TEST(ParameterFile, AMissingFileFailsWithThePlatformText) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot open file \"" + (folder.File("none.txt")) + "\". No such file or directory");
     }
+    EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
+}
+
+std::string LoadError(ParameterTable& table, const std::string& path) {
+    try {
+        LoadCellsFromFile(table, path);
+    } catch (const PlatformError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+// Junk that would make a table of 10,000 rows by 10,001 columns out of 20 KB.
+std::string TabsAndLineEnds() {
+    return std::string(10000, '\t') + "x" + std::string(10000, '\n');
+}
+
+TEST(ParameterFile, RefusesAFileThatWouldGrowTheTablePastAMillionCells) {
+    TempFolder folder;
+    const std::string path = folder.File("ParamGrid.txt");
+    const std::string refused =
+        "Cannot open file \"" + path + "\". The file would make the table larger than 1000000 cells";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string error;
+    };
+    // The small table has two columns, so a million cells are 500,000 rows.
+    const Case cases[] = {
+        {"TABs and line ends", TabsAndLineEnds(), refused},
+        {"one row past the bound", std::string(500001, '\n'), refused},
+        {"a third column on the last row of the bound", std::string(499999, '\n') + "\t\tx", refused},
+        {"the bound itself", std::string(500000, '\n'), "no error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.file);
+        ParameterTable table = SmallTable();
+        EXPECT_EQ(LoadError(table, path), c.error);
+        if (c.error == refused) {
+            EXPECT_EQ(CellsOf(table), CellsOf(SmallTable())) << "unchanged";
+        }
+    }
+}
+
+TEST(ParameterFile, RefusesADeviceAndAFileLargerThanFourMegabytes) {
+    TempFolder folder;
+    const std::string zero = folder.File("ParamZub.txt"), large = folder.File("large.txt");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    WriteBytes(large, "");
+    const std::uintmax_t bound = 4 * 1024 * 1024;
+    std::filesystem::resize_file(large, bound + 1);
+    ParameterTable table = SmallTable();
+    EXPECT_EQ(LoadError(table, zero), "Cannot open file \"" + zero + "\". Not a regular file");
+    EXPECT_EQ(LoadError(table, large), "Cannot open file \"" + large + "\". The file is larger than 4 MB");
+    EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
+    // Four megabytes exactly are read; a NUL ends the text, so these change nothing.
+    std::filesystem::resize_file(large, bound);
+    EXPECT_EQ(LoadError(table, large), "no error");
     EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
 }
 

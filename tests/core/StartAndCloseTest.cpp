@@ -3,32 +3,20 @@
 #include "TempFolder.h"
 #include "TestState.h"
 #include "params/ParameterFile.h"
+#include "platform/Cp1251.h"
 #include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
 
 using testing::InsideFolder;
+using testing::MakeUnreadableFile;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-// A file that exists but cannot be opened for reading, also by root: a socket.
-void MakeUnreadableFile(const std::string& path) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    close(fd);
-}
 
 class StartAndClose : public ::testing::Test {
 protected:
@@ -93,16 +81,39 @@ TEST_F(StartAndClose, SwitchesToEnglishOnlyForValueExactly) {
     }
 }
 
-TEST_F(StartAndClose, AnUnreadableFileStopsTheStart) {
+TEST_F(StartAndClose, AnUnreadableFileIsReportedAndTheStartGoesOn) {
     MakeUnreadableFile("ParamZub.txt");
     WriteBytes("TransGrid.txt", "\r\n\r\n\t31\t\r\n");
     WriteBytes("ParamGrid.txt", "x\tValue\t\r\n\r\n\t250\t\r\n");
-    EXPECT_EQ(StartError(),
-              "Cannot open file \"" + (current.File("ParamZub.txt")) + "\". No such device or address");
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250"); // loaded before: kept
-    EXPECT_EQ(switches, 0);                              // the language test is skipped
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+    EXPECT_EQ(StartError(), "no error");
+    EXPECT_EQ(t.dialogs.errors,
+              std::vector<std::string>{"Cannot open file \"" + current.File("ParamZub.txt") +
+                                       "\". No such device or address"});
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250");
+    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, TabLength), "25"); // keeps its default
+    EXPECT_EQ(switches, 1);                             // the language test runs
+    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "31");
     EXPECT_FALSE(t.s.RestartPending);
+}
+
+TEST_F(StartAndClose, AtCloseAFileTheStartCouldNotReadIsLeftAsItIs) {
+    t.s.host.ProgramFolder = [this] { return current.Path().string(); };
+    const std::string junk = std::string(10000, '\t') + "x" + std::string(10000, '\n');
+    WriteBytes("ParamGrid.txt", junk);
+    WriteBytes("ParamZub.txt", "\r\n\r\n\t30\t\r\n");
+    MakeUnreadableFile("TransGrid.txt");
+    Start();
+    ASSERT_EQ(t.dialogs.errors.size(), 2u);
+    EXPECT_EQ(t.dialogs.errors[0], "Cannot open file \"" + current.File("ParamGrid.txt") +
+                                       "\". The file would make the table larger than 1000000 cells");
+    EXPECT_EQ(t.s.ParamGrid.RowCount(), 10);
+
+    FormClose(t.s);
+    EXPECT_EQ(TempFolder::Read("ParamGrid.txt"), junk);
+    EXPECT_TRUE(std::filesystem::is_socket("TransGrid.txt"));
+    SaveCellsToFile(t.s.ZubPazGrid, program.File("expected.txt"));
+    EXPECT_EQ(TempFolder::Read("ParamZub.txt"), TempFolder::Read(program.File("expected.txt")));
+    EXPECT_NE(TempFolder::Read("ParamZub.txt").find("\t30\t\r\n"), std::string::npos);
 }
 
 TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
@@ -147,6 +158,27 @@ TEST_F(StartAndClose, AfterTheRussianSwitchClosingSavesNothing) {
     t.s.RestartPending = true;
     FormClose(t.s);
     EXPECT_TRUE(std::filesystem::is_empty(program.Path()));
+}
+
+TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheSaving) {
+    for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
+        WriteBytes(file, "");
+    Start();
+    PrepareRussianRestart(t.s);
+    EXPECT_FALSE(std::filesystem::exists("ParamGrid.txt"));
+    EXPECT_FALSE(std::filesystem::exists("ParamZub.txt"));
+    EXPECT_TRUE(std::filesystem::exists("TransGrid.txt"));
+    EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{Utf8ToCp1251("Перезапустите программу!")});
+    EXPECT_TRUE(t.s.RestartPending);
+    FormClose(t.s);
+    EXPECT_TRUE(std::filesystem::is_empty(program.Path()));
+
+    // Again, with nothing left to delete and a name that cannot be deleted: no error, the same message.
+    std::filesystem::create_directory("ParamGrid.txt");
+    PrepareRussianRestart(t.s);
+    EXPECT_TRUE(std::filesystem::is_directory("ParamGrid.txt"));
+    EXPECT_EQ(t.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(t.dialogs.errors.empty());
 }
 
 TEST_F(StartAndClose, AFailedSaveLeavesTheLaterTablesUnsavedUntilTheNextClose) {

@@ -1,4 +1,5 @@
 #include "platform/TextFile.h"
+#include "AsUnprivilegedUser.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
 #include "platform/PlatformError.h"
@@ -6,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace velmora {
 namespace {
 
+using testing::PassesAsUnprivilegedUser;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -24,15 +28,34 @@ std::string ErrorOf(const std::function<void()>& action) {
     return "no error";
 }
 
+// For checks in a child process, which reports nothing but its exit code.
+bool Same(const std::string& got, const std::string& expected) {
+    if (got != expected) std::cerr << "got: " << got << "\nexpected: " << expected << '\n';
+    return got == expected;
+}
+
+// Lets the unprivileged user into the temp folder (root makes it for root alone).
+void LetEveryoneIn(const TempFolder& folder) {
+    chmod(folder.Path().c_str(), 0755);
+}
+
+// A folder the unprivileged user may enter and read but not write, inside a fresh temp folder.
+std::string LockedFolder(const TempFolder& folder) {
+    LetEveryoneIn(folder);
+    const std::string locked = folder.File("locked");
+    std::filesystem::create_directory(locked);
+    return locked;
+}
+
 TEST(WholeFile, WritesExactlyTheBytesAndReplacesAWholeFile) {
     TempFolder folder;
     const std::string path = folder.File("a.eps");
     WriteWholeFile(path, "first\r\nsecond\r\n");
-    EXPECT_EQ(ReadWholeFile(path), "first\r\nsecond\r\n");
+    EXPECT_EQ(ReadWholeFile(path, 100), "first\r\nsecond\r\n");
     WriteWholeFile(path, "x\r\n");
-    EXPECT_EQ(ReadWholeFile(path), "x\r\n");
+    EXPECT_EQ(ReadWholeFile(path, 100), "x\r\n");
     WriteWholeFile(path, std::string("\0\xff", 2));
-    EXPECT_EQ(ReadWholeFile(path), std::string("\0\xff", 2));
+    EXPECT_EQ(ReadWholeFile(path, 100), std::string("\0\xff", 2));
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
@@ -83,13 +106,30 @@ TEST(WholeFile, ARemovedFolderFailsTheWrite) {
 
 TEST(WholeFile, ARefusedFolderFailsTheWrite) {
     TempFolder folder;
-    const std::string sub = folder.File("locked");
-    std::filesystem::create_directory(sub);
-    chmod(sub.c_str(), 0555);
-    if (access(sub.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into any folder";
-    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(sub + "/x.dxf", "x"); }),
-              "Cannot create file \"" + sub + "/x.dxf\". Permission denied");
-    chmod(sub.c_str(), 0755);
+    const std::string locked = LockedFolder(folder);
+    chmod(locked.c_str(), 0555);
+    EXPECT_TRUE(PassesAsUnprivilegedUser([&] {
+        return Same(ErrorOf([&] { WriteWholeFile(locked + "/x.dxf", "x"); }),
+                    "Cannot create file \"" + locked + "/x.dxf\". Permission denied");
+    }));
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+TEST(WholeFile, InARefusedFolderAWritableFileGetsItsContentReplacedInPlace) {
+    TempFolder folder;
+    const std::string locked = LockedFolder(folder), path = locked + "/ParamGrid.txt";
+    WriteBytes(path, "the previous, longer content\r\n");
+    chmod(path.c_str(), 0666);
+    chmod(locked.c_str(), 0555);
+    struct stat before, after;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    EXPECT_TRUE(PassesAsUnprivilegedUser(
+        [&] { return Same(ErrorOf([&] { WriteWholeFile(path, "new\r\n"); }), "no error"); }));
+    EXPECT_EQ(TempFolder::Read(path), "new\r\n");
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
 }
 
 TEST(WholeFile, RefusesAReadOnlyFileAndLeavesIt) {
@@ -118,23 +158,78 @@ TEST(WholeFile, AFullDiskLeavesThePreviousFileIntact) {
     TempFolder folder;
     const std::string path = folder.File("full.eps");
     WriteBytes(path, "previous\r\n");
-    WriteSystemCall original = ReplaceWriteSystemCall(WriteHalfThenDiskFull);
-    const std::string error = ErrorOf([&] { WriteWholeFile(path, std::string(100000, 'x')); });
-    ReplaceWriteSystemCall(original);
-    EXPECT_EQ(error, "Stream write error");
+    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, std::string(100000, 'x'), {WriteHalfThenDiskFull}); }),
+              "Stream write error");
     EXPECT_EQ(TempFolder::Read(path), "previous\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(WholeFile, ADeviceOrAPipeIsWrittenIntoAndNeverReplaced) {
+    TempFolder folder;
+    const std::string full = folder.File("full.dxf"), null = folder.File("null.dxf");
+    std::filesystem::create_symlink("/dev/full", full);
+    std::filesystem::create_symlink("/dev/null", null);
+    // As the unprivileged user, so that a fault here cannot replace the system's devices.
+    LetEveryoneIn(folder);
+    EXPECT_TRUE(PassesAsUnprivilegedUser([&] {
+        return Same(ErrorOf([&] { WriteWholeFile(full, "x"); }), "Stream write error") &
+               Same(ErrorOf([&] { WriteWholeFile(null, "x"); }), "no error");
+    }));
+    for (const char* device : {"/dev/full", "/dev/null"})
+        EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
+
+    // A pipe without a reader fails at once instead of hanging; one with a reader gets the bytes. Neither
+    // becomes a regular file.
+    const std::string pipe = folder.File("pipe.eps");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(pipe, "x"); }),
+              "Cannot create file \"" + pipe + "\". No such device or address");
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(pipe, "through"); }), "no error");
+    char got[16] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 7);
+    EXPECT_STREQ(got, "through");
+    close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(WholeFile, ReadErrorsNameTheFullPathAndTheReason) {
     TempFolder folder;
     testing::InsideFolder inside(folder.Path());
-    EXPECT_EQ(ErrorOf([] { ReadWholeFile("missing.txt"); }), "Cannot open file \"" +
-                                                                 (folder.Path() / "missing.txt").string() +
-                                                                 "\". No such file or directory");
+    EXPECT_EQ(ErrorOf([] { ReadWholeFile("missing.txt", 100); }),
+              "Cannot open file \"" + (folder.Path() / "missing.txt").string() +
+                  "\". No such file or directory");
     std::filesystem::create_directory("dir.txt");
-    EXPECT_EQ(ErrorOf([] { ReadWholeFile("dir.txt"); }),
+    EXPECT_EQ(ErrorOf([] { ReadWholeFile("dir.txt", 100); }),
               "Cannot open file \"" + (folder.Path() / "dir.txt").string() + "\". Is a directory");
+}
+
+TEST(WholeFile, ReadingRefusesWhatIsNoRegularFileOrIsLargerThanTheBound) {
+    TempFolder folder;
+    testing::InsideFolder inside(folder.Path());
+    const std::string opening = "Cannot open file \"" + folder.Path().string() + "/";
+    std::filesystem::create_symlink("/dev/zero", "zero.txt");
+    ASSERT_EQ(mkfifo("pipe.txt", 0644), 0);
+    WriteBytes("eleven.txt", "12345678901");
+    WriteBytes("ten.txt", "1234567890");
+    // Its size says 0, yet it holds more than ten bytes: the bound holds while reading, not only before.
+    std::filesystem::create_symlink("/proc/self/maps", "growing.txt");
+    struct Case {
+        const char* file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"zero.txt", opening + "zero.txt\". Not a regular file"},
+        {"pipe.txt", opening + "pipe.txt\". Not a regular file"},
+        {"eleven.txt", opening + "eleven.txt\". The file is larger than 10 bytes"},
+        {"growing.txt", opening + "growing.txt\". The file is larger than 10 bytes"},
+        {"ten.txt", "no error"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(c.file, 10); }), c.error) << c.file;
+    EXPECT_EQ(ReadWholeFile("ten.txt", 10), "1234567890");
 }
 
 TEST(WholeFile, ExistenceAndDeletion) {

@@ -1,11 +1,8 @@
 #include "WindowFixture.h"
+#include "core/FileFixtures.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace velmora::testing {
 namespace {
@@ -47,21 +44,9 @@ TEST_F(StartTest, LoadedFilesAreShownWithTheRowsAndColumnsTheyAdd) {
     EXPECT_EQ(CaptionOf("CreateTop"), "Крышка") << "cell [1,0] is no English header";
 }
 
-// A file that exists but cannot be opened, even by root: a socket.
-void MakeSocket(const QString& path) {
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::string name = path.toStdString();
-    ASSERT_LT(name.size(), sizeof address.sun_path);
-    name.copy(address.sun_path, name.size());
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    close(fd);
-}
-
-TEST_F(StartTest, AnUnreadableFileIsReportedAndTheRestOfTheStartIsSkipped) {
+TEST_F(StartTest, AnUnreadableFileIsReportedOnceAndTheStartGoesOn) {
     WriteFile(InCurrent("ParamGrid.txt"), "Housing options\tValue\t\r\n");
-    MakeSocket(InCurrent("ParamZub.txt"));
+    MakeUnreadableFile(InCurrent("ParamZub.txt").toStdString());
     WriteFile(InCurrent("TransGrid.txt"), "\r\nloaded\t99\t\r\n");
     Start();
 
@@ -70,10 +55,17 @@ TEST_F(StartTest, AnUnreadableFileIsReportedAndTheRestOfTheStartIsSkipped) {
         dialogs.errors[0].rfind("Cannot open file \"" + InCurrent("ParamZub.txt").toStdString() + "\". ", 0),
         0u)
         << dialogs.errors[0];
-    EXPECT_EQ(S().ParamGrid.Cell(1, 0), "Value") << "the table loaded before the failure keeps its content";
-    EXPECT_EQ(CaptionOf("CreateTop"), "Крышка") << "the language test does not run";
-    EXPECT_EQ(S().TransGrid.Cell(1, 1), "1") << "the later file is not loaded";
+    EXPECT_EQ(S().ParamGrid.Cell(1, 0), "Value");
+    EXPECT_EQ(CaptionOf("CreateTop"), "Lid") << "the language test runs";
+    EXPECT_EQ(CellOnScreen(Get<QTableView>("TransGrid"), 1, 1), "99") << "the later file is loaded";
     EXPECT_TRUE(form->isVisible());
+
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(QFile::exists(InProgram("ParamZub.txt")))
+        << "the table whose file was unreadable is not saved";
+    EXPECT_TRUE(QFile::exists(InProgram("ParamGrid.txt")));
+    EXPECT_TRUE(QFile::exists(InProgram("TransGrid.txt")));
+    EXPECT_EQ(dialogs.errors.size(), 1u);
 }
 
 using CloseTest = WindowTest;
