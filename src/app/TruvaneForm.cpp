@@ -7,8 +7,9 @@
 #include "app/Pages.h"
 #include "app/ParameterTableModel.h"
 #include "app/QtDialogs.h"
-#include "session/StartAndClose.h"
 #include "platform/Cp1251.h"
+#include "platform/PlatformError.h"
+#include "session/StartAndClose.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,11 +23,20 @@
 #include <QTableView>
 
 #include <exception>
+#include <new>
 
 namespace velmora {
 namespace {
 
 const char* const kCaption = "Velmora v2.7  support@velmora.example";
+
+// The platform's own errors keep their texts. Any other error would show a library's type or function
+// name, which tells the user nothing.
+std::string ErrorBoxText(const std::exception& error) {
+    if (dynamic_cast<const PlatformError*>(&error)) return error.what();
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return "Out of memory";
+    return "Internal error";
+}
 
 } // namespace
 
@@ -189,7 +199,7 @@ bool TTruvaneForm::Run(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& e) {
         ended = false;
-        error = e.what();
+        error = ErrorBoxText(e);
     }
     RefreshViews();
     if (!ended) s_.dialogs.ShowError(error);
