@@ -21,19 +21,19 @@ namespace {
 TEST(SaveFileNameTest, AnyOtherEndingGetsTheChosenFiltersExtension) {
     struct Case {
         const char* confirmed;
-        int filter;
+        SaveFilter filter;
         const char* saved;
     };
     const Case cases[] = {
-        {"plate", 2, "plate.dxf"},
-        {"plate", 1, "plate.eps"},
-        {"plate.dxf", 1, "plate.dxf"},
-        {"plate.EPS", 2, "plate.EPS"},
-        {"plate.Dxf", 2, "plate.Dxf"},
-        {"1.5mm 200x100x110 facade", 2, "1.5mm 200x100x110 facade.dxf"},
-        {"1.5mm 200x100x110 facade", 1, "1.5mm 200x100x110 facade.eps"},
-        {"plate.txt", 1, "plate.txt.eps"},
-        {"plate.epsx", 2, "plate.epsx.dxf"},
+        {"plate", SaveFilter::Dxf, "plate.dxf"},
+        {"plate", SaveFilter::Eps, "plate.eps"},
+        {"plate.dxf", SaveFilter::Eps, "plate.dxf"},
+        {"plate.EPS", SaveFilter::Dxf, "plate.EPS"},
+        {"plate.Dxf", SaveFilter::Dxf, "plate.Dxf"},
+        {"1.5mm 200x100x110 facade", SaveFilter::Dxf, "1.5mm 200x100x110 facade.dxf"},
+        {"1.5mm 200x100x110 facade", SaveFilter::Eps, "1.5mm 200x100x110 facade.eps"},
+        {"plate.txt", SaveFilter::Eps, "plate.txt.eps"},
+        {"plate.epsx", SaveFilter::Dxf, "plate.epsx.dxf"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithFilterExtension(c.confirmed, c.filter), c.saved) << c.confirmed;
@@ -89,7 +89,7 @@ TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
     ASSERT_TRUE(dialogs.ExecuteSave(state));
     EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), "1.5mm 200x100x110 facade.dxf");
     EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).absolutePath(), folder.path());
-    EXPECT_EQ(state.FilterIndex, 2);
+    EXPECT_EQ(state.FilterIndex, SaveFilter::Dxf);
 }
 
 TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
@@ -108,7 +108,7 @@ TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
     for (const Case& c : cases) {
         SaveDialogState state;
         state.FileName = "1.5mm 200x100x110 facade";
-        state.FilterIndex = 2;
+        state.FilterIndex = SaveFilter::Dxf;
         std::vector<QString> shown;
         AnswerNextDialog([&](QWidget* modal) {
             auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
@@ -133,7 +133,7 @@ TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
         expected.push_back(expected.back());
         EXPECT_EQ(shown, expected) << (c.typed ? c.typed : state.FileName);
         EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), c.saved);
-        EXPECT_EQ(state.FilterIndex, 1);
+        EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     });
     ASSERT_TRUE(dialogs.ExecuteSave(state));
     EXPECT_EQ(QString::fromStdString(state.FileName), parts + "/plate.eps");
-    EXPECT_EQ(state.FilterIndex, 1);
+    EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
 
     state.FileName = "5mm 200x100x110 side";
     AnswerNextDialog([&](QWidget* modal) {
@@ -172,7 +172,7 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     });
     EXPECT_FALSE(dialogs.ExecuteSave(state));
     EXPECT_EQ(state.FileName, "5mm 200x100x110 side") << "a cancel changes nothing";
-    EXPECT_EQ(state.FilterIndex, 1);
+    EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
 }
 
 TEST_F(QtDialogsTest, MakeAllConfirmedInTheWindowsOwnDialogWritesTheCommandsDxf) {
