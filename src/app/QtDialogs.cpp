@@ -61,8 +61,12 @@ bool QtDialogs::ExecuteSave(SaveDialogState& state) {
     dialog.selectFile(QString::fromStdString(state.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
-    const SaveFilter filter = FilterNamed(dialog.selectedNameFilter()).value_or(state.FilterIndex);
-    QString path = WithFilterExtension(dialog.selectedFiles().first(), filter);
+    const QString chosen = dialog.selectedFiles().first();
+    // A name ending in ".eps" or ".dxf" says which content the user wants, whatever filter is selected; the
+    // file's content then matches its name, and that filter opens preselected next time.
+    const SaveFilter filter =
+        FilterOfEnding(chosen).value_or(FilterNamed(dialog.selectedNameFilter()).value_or(state.FilterIndex));
+    QString path = WithFilterExtension(chosen, filter);
     state.FileName = path.toStdString();
     state.FilterIndex = filter;
     lastFolder_ = QFileInfo(path).absolutePath();

@@ -137,6 +137,50 @@ TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
     }
 }
 
+TEST_F(QtDialogsTest, ANameEndingInEpsOrDxfChoosesItsFilterForThisAndTheNextSave) {
+    struct Case {
+        const char* typed;
+        SaveFilter selected;
+        const char* saved;
+        SaveFilter filter;
+    };
+    const Case cases[] = {
+        {"part.eps", SaveFilter::Dxf, "part.eps", SaveFilter::Eps},
+        {"part.DXF", SaveFilter::Eps, "part.DXF", SaveFilter::Dxf},
+        {"part.Eps", SaveFilter::Eps, "part.Eps", SaveFilter::Eps},
+        {"part", SaveFilter::Eps, "part.eps", SaveFilter::Eps},
+        {"part.txt", SaveFilter::Dxf, "part.txt.dxf", SaveFilter::Dxf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SaveDialogState state;
+        state.FileName = "5mm 200x100x110 facade";
+        state.FilterIndex = c.selected;
+        AnswerNextDialog([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->selectedNameFilter(), NameFilter(c.selected));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->selectAll();
+            QTest::keyClicks(name, c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(dialogs.ExecuteSave(state));
+        EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), c.saved);
+        EXPECT_EQ(state.FilterIndex, c.filter);
+
+        QString preselected;
+        AnswerNextDialog([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            preselected = dialog->selectedNameFilter();
+            dialog->reject();
+        });
+        EXPECT_FALSE(dialogs.ExecuteSave(state));
+        EXPECT_EQ(preselected, NameFilter(c.filter));
+    }
+}
+
 TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("parts"));
     const QString parts = folder.filePath("parts");
