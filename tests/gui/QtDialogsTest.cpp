@@ -44,14 +44,29 @@ std::string ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-// Runs `answer` on the modal dialog the code under test opens next.
-void AnswerNextDialog(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return AnswerNextDialog(answer);
-        answer(modal);
-    });
-}
+// Runs `answer` on the first modal dialog that opens while the guard lives. The guard looks only until
+// its scope ends, so it never answers a later test's dialog, and it fails the test when no dialog opened.
+class DialogAnswer {
+public:
+    explicit DialogAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            poll_.stop();
+            answered_ = true;
+            answer_(modal);
+        });
+        poll_.start(0);
+    }
+    ~DialogAnswer() { EXPECT_TRUE(answered_) << "no dialog opened"; }
+    DialogAnswer(const DialogAnswer&) = delete;
+    DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer poll_;
+    bool answered_ = false;
+};
 
 class QtDialogsTest : public ::testing::Test {
 protected:
@@ -71,7 +86,7 @@ private:
 TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
     SaveDialogState state;
     state.FileName = "1.5mm 200x100x110 facade";
-    AnswerNextDialog([&](QWidget* modal) {
+    DialogAnswer answer([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->objectName(), "SaveDialog1");
@@ -110,7 +125,7 @@ TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
         state.FileName = "1.5mm 200x100x110 facade";
         state.FilterIndex = SaveFilter::Dxf;
         std::vector<QString> shown;
-        AnswerNextDialog([&](QWidget* modal) {
+        DialogAnswer answer([&](QWidget* modal) {
             auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
             auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(types, nullptr);
@@ -156,7 +171,7 @@ TEST_F(QtDialogsTest, ANameEndingInEpsOrDxfChoosesItsFilterForThisAndTheNextSave
         SaveDialogState state;
         state.FileName = "5mm 200x100x110 facade";
         state.FilterIndex = c.selected;
-        AnswerNextDialog([&](QWidget* modal) {
+        DialogAnswer save([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->selectedNameFilter(), NameFilter(c.selected));
@@ -170,7 +185,7 @@ TEST_F(QtDialogsTest, ANameEndingInEpsOrDxfChoosesItsFilterForThisAndTheNextSave
         EXPECT_EQ(state.FilterIndex, c.filter);
 
         QString preselected;
-        AnswerNextDialog([&](QWidget* modal) {
+        DialogAnswer reopen([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             preselected = dialog->selectedNameFilter();
@@ -190,7 +205,7 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
 
     SaveDialogState state;
     state.FileName = "5mm 200x100x110 top";
-    AnswerNextDialog([&](QWidget* modal) {
+    DialogAnswer save([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         // The user picks the first filter in the file type box.
@@ -207,7 +222,7 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
 
     state.FileName = "5mm 200x100x110 side";
-    AnswerNextDialog([&](QWidget* modal) {
+    DialogAnswer reopen([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->selectedNameFilter(), "*.eps");
@@ -231,7 +246,7 @@ TEST_F(QtDialogsTest, MakeAllConfirmedInTheWindowsOwnDialogWritesTheCommandsDxf)
             modal->close();
         }
     });
-    AnswerNextDialog([](QWidget* modal) {
+    DialogAnswer answer([](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->selectedNameFilter(), "*.dxf");
@@ -261,7 +276,7 @@ TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
     for (bool error : {false, true}) {
         QString shown;
         int buttons = 0;
-        AnswerNextDialog([&](QWidget* modal) {
+        DialogAnswer answer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             shown = box->text();
