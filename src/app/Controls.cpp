@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 
 #include "app/Illustrations.h"
+#include "app/ParameterTableView.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,7 +77,7 @@ QLabel* MakeImage(QWidget* parent, const char* name) {
 }
 
 QTableView* MakeTableView(QWidget* parent, const char* name, int width, int height) {
-    auto* view = Named(new QTableView(parent), name, nullptr);
+    auto* view = Named(new ParameterTableView(parent), name, nullptr);
     view->setFixedSize(width, height);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();

@@ -46,7 +46,13 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
 
 bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || IsHeading(index)) return false;
-    table_.SetCell(index.column(), index.row(), Utf8ToCp1251(value.toString().toStdString()));
+    // A parameter file ends its cells at TAB, its lines at CR or LF and its text at NUL: a cell holding one
+    // would come back from the file split or cut. A blank takes its place.
+    QString text = value.toString();
+    for (QChar& c : text) {
+        if (c == '\t' || c == '\r' || c == '\n' || c == QChar::Null) c = ' ';
+    }
+    table_.SetCell(index.column(), index.row(), Utf8ToCp1251(text.toStdString()));
     emit dataChanged(index, index);
     return true;
 }

@@ -38,7 +38,7 @@ bool QtDialogs::ExecuteSave(SaveDialogState& state) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(SaveFilters());
-    dialog.selectNameFilter(SaveFilters().value(state.FilterIndex - 1));
+    dialog.selectNameFilter(NameFilter(state.FilterIndex));
     dialog.setDefaultSuffix(FilterExtension(state.FilterIndex));
     // The name field's last two texts, so that a change of filter can undo the dialog's own swap of a
     // "suffix" that is part of a size.
@@ -50,22 +50,25 @@ bool QtDialogs::ExecuteSave(SaveDialogState& state) {
             shownName = text;
         });
     }
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        const int filterIndex = static_cast<int>(SaveFilters().indexOf(filter)) + 1;
-        dialog.setDefaultSuffix(FilterExtension(filterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& nameFilter) {
+        const SaveFilter filter = FilterNamed(nameFilter).value_or(state.FilterIndex);
+        dialog.setDefaultSuffix(FilterExtension(filter));
         if (!nameField) return;
-        const QString kept = NameAfterFilterChange(nameBefore, nameField->text(), filterIndex);
+        const QString kept = NameAfterFilterChange(nameBefore, nameField->text(), filter);
         if (kept != nameField->text()) nameField->setText(kept);
     });
     dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
     dialog.selectFile(QString::fromStdString(state.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
-    int filterIndex = static_cast<int>(SaveFilters().indexOf(dialog.selectedNameFilter())) + 1;
-    if (filterIndex == 0) filterIndex = state.FilterIndex;
-    QString path = WithFilterExtension(dialog.selectedFiles().first(), filterIndex);
+    const QString chosen = dialog.selectedFiles().first();
+    // A name ending in ".eps" or ".dxf" says which content the user wants, whatever filter is selected; the
+    // file's content then matches its name, and that filter opens preselected next time.
+    const SaveFilter filter =
+        FilterOfEnding(chosen).value_or(FilterNamed(dialog.selectedNameFilter()).value_or(state.FilterIndex));
+    QString path = WithFilterExtension(chosen, filter);
     state.FileName = path.toStdString();
-    state.FilterIndex = filterIndex;
+    state.FilterIndex = filter;
     lastFolder_ = QFileInfo(path).absolutePath();
     return true;
 }

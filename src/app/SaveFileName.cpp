@@ -3,34 +3,42 @@
 #include <QFileInfo>
 
 namespace velmora {
-namespace {
-
-bool EndsInSaveExtension(const QString& path) {
-    for (const QString& filter : SaveFilters()) {
-        if (path.endsWith(filter.mid(1), Qt::CaseInsensitive)) return true;
-    }
-    return false;
-}
-
-} // namespace
 
 const QStringList& SaveFilters() {
     static const QStringList filters{"*.eps", "*.dxf"};
     return filters;
 }
 
-QString FilterExtension(int filterIndex) {
-    return filterIndex == 1 ? "eps" : "dxf";
+QString NameFilter(SaveFilter filter) {
+    return SaveFilters().value(static_cast<int>(filter) - 1);
 }
 
-QString WithFilterExtension(const QString& path, int filterIndex) {
-    return EndsInSaveExtension(path) ? path : path + "." + FilterExtension(filterIndex);
+std::optional<SaveFilter> FilterNamed(const QString& nameFilter) {
+    for (SaveFilter filter : {SaveFilter::Eps, SaveFilter::Dxf}) {
+        if (nameFilter == NameFilter(filter)) return filter;
+    }
+    return std::nullopt;
 }
 
-QString NameAfterFilterChange(const QString& before, const QString& after, int filterIndex) {
+QString FilterExtension(SaveFilter filter) {
+    return NameFilter(filter).mid(2);
+}
+
+std::optional<SaveFilter> FilterOfEnding(const QString& path) {
+    for (SaveFilter filter : {SaveFilter::Eps, SaveFilter::Dxf}) {
+        if (path.endsWith("." + FilterExtension(filter), Qt::CaseInsensitive)) return filter;
+    }
+    return std::nullopt;
+}
+
+QString WithFilterExtension(const QString& path, SaveFilter filter) {
+    return FilterOfEnding(path) ? path : path + "." + FilterExtension(filter);
+}
+
+QString NameAfterFilterChange(const QString& before, const QString& after, SaveFilter filter) {
     const QString suffix = QFileInfo(before).suffix();
-    if (suffix.isEmpty() || EndsInSaveExtension(before)) return after;
-    const bool swapped = after == before.chopped(suffix.size()) + FilterExtension(filterIndex);
+    if (suffix.isEmpty() || FilterOfEnding(before)) return after;
+    const bool swapped = after == before.chopped(suffix.size()) + FilterExtension(filter);
     return swapped ? before : after;
 }
 

@@ -7,8 +7,9 @@
 #include "app/Pages.h"
 #include "app/ParameterTableModel.h"
 #include "app/QtDialogs.h"
-#include "session/StartAndClose.h"
 #include "platform/Cp1251.h"
+#include "platform/PlatformError.h"
+#include "session/StartAndClose.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,11 +23,37 @@
 #include <QTableView>
 
 #include <exception>
+#include <new>
+#include <string_view>
 
 namespace velmora {
 namespace {
 
 const char* const kCaption = "Velmora v2.7  support@velmora.example";
+
+// The platform's own errors keep their texts. Any other error would show a library's type or function
+// name, which tells the user nothing.
+std::string ErrorBoxText(const std::exception& error) {
+    if (dynamic_cast<const PlatformError*>(&error)) return error.what();
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return "Out of memory";
+    return "Internal error";
+}
+
+// The options that choose between two pictures sharing a place: the picture shown while the option is set,
+// and the one shown otherwise.
+struct PictureSwap {
+    const char* control;
+    bool (*isSet)(const OptionBoxes&);
+    const char* whenSet;
+    const char* otherwise;
+};
+const PictureSwap kPictureSwaps[] = {
+    {"ShortOpora", [](const OptionBoxes& o) { return o.ShortOpora; }, "Image9", "Image10"},
+    {"ExtAngle", [](const OptionBoxes& o) { return o.ExtAngle; }, "Image3", "Image11"},
+    {"ExtAngle2", [](const OptionBoxes& o) { return o.ExtAngle2; }, "Image13", "Image4"},
+    {"SimpChAgl", [](const OptionBoxes& o) { return o.SimpChAgl; }, "Image12", "Image6"},
+    {"SelKarkas", [](const OptionBoxes& o) { return o.SelKarkas == 1; }, "Image16", "Image15"},
+};
 
 } // namespace
 
@@ -147,11 +174,8 @@ void TTruvaneForm::BindOptionBoxes() {
     }
 
     // The pictures as built agree with the boxes as built.
-    for (Handler pictures : {&TTruvaneForm::ShortOporaClick, &TTruvaneForm::ExtAngleClick,
-                             &TTruvaneForm::ExtAngle2Click, &TTruvaneForm::SelKarkasClick}) {
-        (this->*pictures)();
-    }
-    ShowPicture("Image6", "Image12");
+    for (const PictureSwap& swap : kPictureSwaps)
+        ShowPicturesOf(swap.control);
 }
 
 void TTruvaneForm::BindButtons() {
@@ -189,7 +213,7 @@ bool TTruvaneForm::Run(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& e) {
         ended = false;
-        error = e.what();
+        error = ErrorBoxText(e);
     }
     RefreshViews();
     if (!ended) s_.dialogs.ShowError(error);
@@ -236,37 +260,35 @@ void TTruvaneForm::toRusClick() {
     PrepareRussianRestart(s_);
 }
 
-void TTruvaneForm::ShowPicture(const char* shown, const char* hidden) {
-    Find<QWidget>(hidden)->hide();
-    Find<QWidget>(shown)->show();
+void TTruvaneForm::ShowPicturesOf(const char* control) {
+    for (const PictureSwap& swap : kPictureSwaps) {
+        if (std::string_view(swap.control) != control) continue;
+        const bool set = swap.isSet(s_.options);
+        Find<QWidget>(set ? swap.otherwise : swap.whenSet)->hide();
+        Find<QWidget>(set ? swap.whenSet : swap.otherwise)->show();
+    }
 }
 
 void TTruvaneForm::ShortOporaClick() {
-    bool ticked = Find<QCheckBox>("ShortOpora")->isChecked();
-    ShowPicture(ticked ? "Image9" : "Image10", ticked ? "Image10" : "Image9");
+    ShowPicturesOf("ShortOpora");
 }
 
 void TTruvaneForm::ExtAngleClick() {
-    bool ticked = Find<QCheckBox>("ExtAngle")->isChecked();
-    ShowPicture(ticked ? "Image3" : "Image11", ticked ? "Image11" : "Image3");
+    ShowPicturesOf("ExtAngle");
 }
 
 void TTruvaneForm::ExtAngle2Click() {
-    bool ticked = Find<QCheckBox>("ExtAngle2")->isChecked();
-    ShowPicture(ticked ? "Image13" : "Image4", ticked ? "Image4" : "Image13");
+    ShowPicturesOf("ExtAngle2");
 }
 
 void TTruvaneForm::SimpChAglClick() {
     // The simple page's corner box is the demountable page's option: it hands its state over first.
-    bool ticked = Find<QCheckBox>("SimpChAgl")->isChecked();
-    Find<QCheckBox>("ExtAngle")->setChecked(ticked);
-    ShowPicture(ticked ? "Image12" : "Image6", ticked ? "Image6" : "Image12");
+    Find<QCheckBox>("ExtAngle")->setChecked(s_.options.SimpChAgl);
+    ShowPicturesOf("SimpChAgl");
 }
 
 void TTruvaneForm::SelKarkasClick() {
-    int item = Find<QButtonGroup>("SelKarkasItems")->checkedId();
-    if (item == 0) ShowPicture("Image15", "Image16");
-    if (item == 1) ShowPicture("Image16", "Image15");
+    ShowPicturesOf("SelKarkas");
 }
 
 void TTruvaneForm::TabSheet1Show() {
@@ -274,7 +296,7 @@ void TTruvaneForm::TabSheet1Show() {
 }
 
 void TTruvaneForm::TabSheet2Show() {
-    Find<QCheckBox>("SimpChAgl")->setChecked(Find<QCheckBox>("ExtAngle")->isChecked());
+    Find<QCheckBox>("SimpChAgl")->setChecked(s_.options.ExtAngle);
     s_.KeepLastPolylineClosed = true;
 }
 

@@ -59,8 +59,9 @@ private:
     void BindButtons();
     void BindPages();
     void RefreshViews();
-    // Shows one of two pictures that share a place and hides the other.
-    void ShowPicture(const char* shown, const char* hidden);
+    // Of the two pictures that share a place, shows the one the option of `control` asks for and hides the
+    // other.
+    void ShowPicturesOf(const char* control);
     template <typename W> W* Find(const char* name) const { return findChild<W*>(QString::fromUtf8(name)); }
 
     std::unique_ptr<QtDialogs> ownDialogs_;

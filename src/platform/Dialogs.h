@@ -3,13 +3,16 @@
 
 namespace velmora {
 
+// The save dialog's filters, numbered as the dialog lists them from 1.
+enum class SaveFilter { Eps = 1, Dxf = 2 };
+
 // The save dialog's settings that outlive one command: the chosen name and filter stay for the rest of the
-// run. FilterIndex 1 is "*.eps", 2 is "*.dxf".
+// run.
 struct SaveDialogState {
     static constexpr const char* kFilter = "*.eps|*.eps|*.dxf|*.dxf";
     static constexpr const char* kDefaultExt = "dxf";
     std::string FileName; // UTF-8: a proposed name before the dialog, the confirmed full path after it
-    int FilterIndex = 2;
+    SaveFilter FilterIndex = SaveFilter::Dxf;
 };
 
 // The modal things a command or handler needs; texts are Windows-1251.

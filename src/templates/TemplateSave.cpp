@@ -9,7 +9,7 @@ namespace velmora {
 void ProposeAndSave(ProgramState& s, const std::string& proposedName) {
     s.SaveDialog1.FileName = Cp1251ToUtf8(proposedName);
     if (!s.dialogs.ExecuteSave(s.SaveDialog1)) return;
-    if (s.SaveDialog1.FilterIndex == 1) {
+    if (s.SaveDialog1.FilterIndex == SaveFilter::Eps) {
         s.OUTeps.SaveToFile(s.SaveDialog1.FileName);
     } else {
         dxfGENClick(s);

@@ -239,7 +239,7 @@ TEST_F(SavedSpiral, DxfIsOneOpenPolyline) {
 
 TEST_F(SavedSpiral, EpsIsTheDocumentAsDrawn) {
     t.dialogs.savePath = folder.File("spiral.eps");
-    t.dialogs.chooseFilter = 1;
+    t.dialogs.chooseFilter = SaveFilter::Eps;
     ArhimedClick(t.s);
     EXPECT_EQ(testing::TempFolder::Read(t.dialogs.savePath), std::string(t.s.OUTeps.Text()));
     EXPECT_EQ(t.s.MemoDXF.Count(), 0u);

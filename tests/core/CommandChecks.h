@@ -38,19 +38,20 @@ inline void ExpectBadCellEndsCommand(void (&command)(ProgramState&), const std::
     EXPECT_TRUE(folder.IsEmpty());
 }
 
-// The command saved once with each filter: the file holds the template (filter 1) or its DXF conversion (2).
+// The command saved once with each filter: the file holds the template (EPS) or its DXF conversion.
 inline void ExpectSavesAsEpsOrDxf(void (&command)(ProgramState&)) {
     TempFolder folder;
-    for (int filter : {1, 2}) {
-        SCOPED_TRACE("filter " + std::to_string(filter));
+    for (SaveFilter filter : {SaveFilter::Eps, SaveFilter::Dxf}) {
+        const bool eps = filter == SaveFilter::Eps;
+        SCOPED_TRACE(eps ? "EPS filter" : "DXF filter");
         TestState t;
         t.dialogs.confirm = true;
         t.dialogs.chooseFilter = filter;
-        t.dialogs.savePath = folder.File(filter == 1 ? "saved.eps" : "saved.dxf");
+        t.dialogs.savePath = folder.File(eps ? "saved.eps" : "saved.dxf");
         command(t.s);
         const std::string saved = TempFolder::Read(t.dialogs.savePath);
         EXPECT_FALSE(saved.empty());
-        EXPECT_EQ(saved, filter == 1 ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
+        EXPECT_EQ(saved, eps ? t.s.OUTeps.Text() : t.s.MemoDXF.Text());
     }
 }
 

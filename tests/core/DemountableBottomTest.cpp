@@ -232,7 +232,7 @@ TEST_F(CreateDown, ProposesTheNameFromTheCellsAsTypedAndSavesHeaderAndPlate) {
     t.s.DecimalSeparator = ',';
     t.dialogs.confirm = true;
     t.dialogs.savePath = folder.File("bottom.eps");
-    t.dialogs.chooseFilter = 1;
+    t.dialogs.chooseFilter = SaveFilter::Eps;
     CreateDownClick(t.s);
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"5mm 200.0x100x110 bottom"});
     EXPECT_EQ(t.s.TemplateName, "bottom");

@@ -145,7 +145,7 @@ TEST(CreateFasad, SavesTheFacadeTemplate) {
     testing::TempFolder folder;
     t.dialogs.confirm = true;
     t.dialogs.savePath = folder.File("facade.eps");
-    t.dialogs.chooseFilter = 1;
+    t.dialogs.chooseFilter = SaveFilter::Eps;
     CreateFasadClick(t.s);
     std::string expected;
     for (const auto& line : t.EpsLines())

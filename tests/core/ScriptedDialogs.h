@@ -3,8 +3,19 @@
 #include "platform/HostSeams.h"
 
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace velmora {
+
+// A filter in a failed expectation, by its name.
+inline void PrintTo(SaveFilter filter, std::ostream* out) {
+    *out << (filter == SaveFilter::Eps ? "SaveFilter::Eps" : "SaveFilter::Dxf");
+}
+
+} // namespace velmora
 
 namespace velmora::testing {
 
@@ -21,15 +32,15 @@ public:
         offeredFilters.push_back(dialog.FilterIndex);
         if (!confirm) return false;
         dialog.FileName = savePath;
-        if (chooseFilter != 0) dialog.FilterIndex = chooseFilter;
+        if (chooseFilter) dialog.FilterIndex = *chooseFilter;
         return true;
     }
 
-    bool confirm = false; // false: the user cancels
-    std::string savePath; // the path the user confirms
-    int chooseFilter = 0; // 0 keeps the preselected filter
+    bool confirm = false;                   // false: the user cancels
+    std::string savePath;                   // the path the user confirms
+    std::optional<SaveFilter> chooseFilter; // none keeps the preselected filter
     std::vector<std::string> messages, errors, proposedNames;
-    std::vector<int> offeredFilters;
+    std::vector<SaveFilter> offeredFilters;
     std::function<void()> onMessage; // runs while a message box is open, e.g. to see how far a panel got
 };
 

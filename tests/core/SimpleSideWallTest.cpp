@@ -256,7 +256,7 @@ TEST(SideCommand, DrawsTheWallAloneAtTheSheetOrigin) {
     t.s.origin = PanelOrigin{50, 50};
     t.s.DecimalSeparator = ',';
     t.dialogs.confirm = true;
-    t.dialogs.chooseFilter = 1;
+    t.dialogs.chooseFilter = SaveFilter::Eps;
     testing::TempFolder folder;
     t.dialogs.savePath = folder.File("side.eps");
     Button6Click(t.s);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace velmora {
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         return text;
     }
 
-    void Confirm(const std::string& path, int filter) {
+    void Confirm(const std::string& path, std::optional<SaveFilter> filter) {
         t.dialogs.confirm = true;
         t.dialogs.savePath = path;
         t.dialogs.chooseFilter = filter;
@@ -47,15 +49,15 @@ TEST_F(TemplateSave, CancelWritesNothingAndKeepsBothDocuments) {
     const auto eps = t.EpsLines();
     ProposeAndSave(t.s, Utf8ToCp1251("5mm 200x100x110 фасад"));
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"5mm 200x100x110 фасад"});
-    EXPECT_EQ(t.dialogs.offeredFilters, std::vector<int>{2});
+    EXPECT_EQ(t.dialogs.offeredFilters, std::vector<SaveFilter>{SaveFilter::Dxf});
     EXPECT_TRUE(folder.IsEmpty());
     EXPECT_EQ(t.EpsLines(), eps);
     EXPECT_EQ(t.DxfLines(), std::vector<std::string>{"an earlier conversion"});
-    EXPECT_EQ(t.s.SaveDialog1.FilterIndex, 2);
+    EXPECT_EQ(t.s.SaveDialog1.FilterIndex, SaveFilter::Dxf);
 }
 
 TEST_F(TemplateSave, EpsFilterWritesTheTemplateDocumentLineByLine) {
-    Confirm(folder.File("panel.eps"), 1);
+    Confirm(folder.File("panel.eps"), SaveFilter::Eps);
     ProposeAndSave(t.s, "panel");
     EXPECT_EQ(testing::TempFolder::Read(folder.File("panel.eps")), EpsText());
     EXPECT_EQ(t.DxfLines(), std::vector<std::string>{"an earlier conversion"});
@@ -63,7 +65,7 @@ TEST_F(TemplateSave, EpsFilterWritesTheTemplateDocumentLineByLine) {
 
 TEST_F(TemplateSave, DxfFilterWritesTheFreshConversionAndKeepsItInMemoDxf) {
     const auto eps = t.EpsLines();
-    Confirm(folder.File("panel.dxf"), 0); // DXF is preselected
+    Confirm(folder.File("panel.dxf"), std::nullopt); // DXF is preselected
     ProposeAndSave(t.s, "panel");
     const std::string saved = testing::TempFolder::Read(folder.File("panel.dxf"));
     EXPECT_EQ(saved, std::string(t.s.MemoDXF.Text()));
@@ -73,11 +75,11 @@ TEST_F(TemplateSave, DxfFilterWritesTheFreshConversionAndKeepsItInMemoDxf) {
 }
 
 TEST_F(TemplateSave, ChosenFilterOpensPreselectedNextTime) {
-    Confirm(folder.File("first.eps"), 1);
+    Confirm(folder.File("first.eps"), SaveFilter::Eps);
     ProposeAndSave(t.s, "first");
-    Confirm(folder.File("second.eps"), 0);
+    Confirm(folder.File("second.eps"), std::nullopt);
     ProposeAndSave(t.s, "second");
-    EXPECT_EQ(t.dialogs.offeredFilters, (std::vector<int>{2, 1}));
+    EXPECT_EQ(t.dialogs.offeredFilters, (std::vector<SaveFilter>{SaveFilter::Dxf, SaveFilter::Eps}));
     EXPECT_EQ(testing::TempFolder::Read(folder.File("second.eps")), EpsText());
 }
 
@@ -87,14 +89,14 @@ TEST_F(TemplateSave, ExistingFileIsReplacedWhole) {
         std::ofstream old(path, std::ios::binary);
         old << std::string(100000, 'x');
     }
-    Confirm(path, 1);
+    Confirm(path, SaveFilter::Eps);
     ProposeAndSave(t.s, "panel");
     EXPECT_EQ(testing::TempFolder::Read(path), EpsText());
 }
 
 TEST_F(TemplateSave, FileThatCannotBeCreatedEndsTheCommandAfterTheConversion) {
     const std::string path = folder.File("missing/panel.dxf");
-    Confirm(path, 2);
+    Confirm(path, SaveFilter::Dxf);
     try {
         ProposeAndSave(t.s, "panel");
         ADD_FAILURE() << "no error";

@@ -332,16 +332,17 @@ TEST(TransformerFrame, SetsTheDecimalPointBeforeReadingTheTable) {
 
 TEST(TransformerFrame, SavesAsEpsOrDxf) {
     testing::TempFolder folder;
-    for (int filter : {1, 2}) {
+    for (SaveFilter filter : {SaveFilter::Eps, SaveFilter::Dxf}) {
+        const bool eps = filter == SaveFilter::Eps;
         DrawnFrame f;
         f.t.s.KeepLastPolylineClosed = true;
         f.t.dialogs.confirm = true;
         f.t.dialogs.chooseFilter = filter;
-        f.t.dialogs.savePath = folder.File("frame" + std::to_string(filter));
+        f.t.dialogs.savePath = folder.File(eps ? "frame.eps" : "frame.dxf");
         f.Draw(0);
-        const auto& saved = filter == 1 ? f.t.s.OUTeps : f.t.s.MemoDXF;
+        const auto& saved = eps ? f.t.s.OUTeps : f.t.s.MemoDXF;
         EXPECT_GT(saved.Count(), 0u);
-        EXPECT_EQ(testing::TempFolder::Read(f.t.dialogs.savePath), saved.Text()) << "filter " << filter;
+        EXPECT_EQ(testing::TempFolder::Read(f.t.dialogs.savePath), saved.Text()) << (eps ? "EPS" : "DXF");
     }
 }
 

@@ -15,6 +15,11 @@
 #include <QLabel>
 #include <QListView>
 
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
 namespace velmora::testing {
 namespace {
 
@@ -68,6 +73,29 @@ TEST_F(ButtonsTest, AFailingCommandShowsItsErrorAndTheNextCommandRuns) {
     S().ParamGrid.SetCell(1, InnerWidth, "200");
     Click("CreateFasad");
     EXPECT_EQ(dialogs.proposedNames.back(), "5mm 200x100x110 facade");
+}
+
+TEST_F(ButtonsTest, AnErrorEscapingAHandlerShowsNoLibraryName) {
+    Start();
+    struct Case {
+        std::function<void()> handler;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {[] { throw PlatformError("Cannot open file \"/x/ParamZub.txt\". Is a directory"); },
+         "Cannot open file \"/x/ParamZub.txt\". Is a directory"},
+        {[] { throw std::bad_alloc(); }, "Out of memory"},
+        {[] { throw std::bad_array_new_length(); }, "Out of memory"},
+        {[] { (void)std::vector<int>().at(1); }, "Internal error"},
+        {[] { (void)std::stoi("x"); }, "Internal error"},
+    };
+    for (const Case& c : cases) {
+        dialogs.errors.clear();
+        EXPECT_FALSE(form->Run(c.handler)) << c.shown;
+        EXPECT_EQ(dialogs.errors, std::vector<std::string>{c.shown});
+    }
+    EXPECT_TRUE(form->Run([] {}));
+    EXPECT_TRUE(form->isVisible());
 }
 
 using DocumentViewsTest = WindowTest;

@@ -1,4 +1,5 @@
 #include "app/ParameterTableModel.h"
+#include "params/ParameterFile.h"
 
 #include "WindowFixture.h"
 
@@ -37,6 +38,33 @@ TEST_F(ParameterTableModelTest, AnEditReachesTheTableAsWindows1251AtOnce) {
         EXPECT_EQ(table.Cell(1, InnerWidth), stored) << typed.toStdString();
     }
     EXPECT_EQ(model.data(At(1, InnerWidth), Qt::DisplayRole).toString(), "???");
+}
+
+TEST_F(ParameterTableModelTest, ACellTakesABlankForWhatWouldSplitItInTheFile) {
+    const std::pair<QString, std::string> cases[] = {
+        {"5\t7", "5 7"},
+        {"5\r\n7", "5  7"},
+        {"5\r7\n", "5 7 "},
+        {QString::fromUtf8("5\0"
+                           "7",
+                           3),
+         "5 7"},
+        {"\t\t", "  "},
+    };
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("ParamGrid.txt").toStdString();
+    for (const auto& [pasted, stored] : cases) {
+        EXPECT_TRUE(model.setData(At(1, InnerWidth), pasted, Qt::EditRole));
+        EXPECT_EQ(table.Cell(1, InnerWidth), stored) << pasted.toStdString();
+        // What is saved is what comes back.
+        SaveCellsToFile(table, path);
+        ParameterTable loaded = MakeParamGrid();
+        LoadCellsFromFile(loaded, path);
+        EXPECT_EQ(loaded.Cell(1, InnerWidth), stored) << pasted.toStdString();
+        EXPECT_EQ(loaded.Cell(1, InnerHeight), table.Cell(1, InnerHeight));
+        EXPECT_EQ(loaded.ColCount(), 2);
+        EXPECT_EQ(loaded.RowCount(), table.RowCount());
+    }
 }
 
 TEST_F(ParameterTableModelTest, ValuesAreCentredLabelsLeftAndThreeLabelsBlue) {

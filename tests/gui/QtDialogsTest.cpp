@@ -21,19 +21,19 @@ namespace {
 TEST(SaveFileNameTest, AnyOtherEndingGetsTheChosenFiltersExtension) {
     struct Case {
         const char* confirmed;
-        int filter;
+        SaveFilter filter;
         const char* saved;
     };
     const Case cases[] = {
-        {"plate", 2, "plate.dxf"},
-        {"plate", 1, "plate.eps"},
-        {"plate.dxf", 1, "plate.dxf"},
-        {"plate.EPS", 2, "plate.EPS"},
-        {"plate.Dxf", 2, "plate.Dxf"},
-        {"1.5mm 200x100x110 facade", 2, "1.5mm 200x100x110 facade.dxf"},
-        {"1.5mm 200x100x110 facade", 1, "1.5mm 200x100x110 facade.eps"},
-        {"plate.txt", 1, "plate.txt.eps"},
-        {"plate.epsx", 2, "plate.epsx.dxf"},
+        {"plate", SaveFilter::Dxf, "plate.dxf"},
+        {"plate", SaveFilter::Eps, "plate.eps"},
+        {"plate.dxf", SaveFilter::Eps, "plate.dxf"},
+        {"plate.EPS", SaveFilter::Dxf, "plate.EPS"},
+        {"plate.Dxf", SaveFilter::Dxf, "plate.Dxf"},
+        {"1.5mm 200x100x110 facade", SaveFilter::Dxf, "1.5mm 200x100x110 facade.dxf"},
+        {"1.5mm 200x100x110 facade", SaveFilter::Eps, "1.5mm 200x100x110 facade.eps"},
+        {"plate.txt", SaveFilter::Eps, "plate.txt.eps"},
+        {"plate.epsx", SaveFilter::Dxf, "plate.epsx.dxf"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithFilterExtension(c.confirmed, c.filter), c.saved) << c.confirmed;
@@ -44,14 +44,29 @@ std::string ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-// Runs `answer` on the modal dialog the code under test opens next.
-void AnswerNextDialog(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return AnswerNextDialog(answer);
-        answer(modal);
-    });
-}
+// Runs `answer` on the first modal dialog that opens while the guard lives. The guard looks only until
+// its scope ends, so it never answers a later test's dialog, and it fails the test when no dialog opened.
+class DialogAnswer {
+public:
+    explicit DialogAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            poll_.stop();
+            answered_ = true;
+            answer_(modal);
+        });
+        poll_.start(0);
+    }
+    ~DialogAnswer() { EXPECT_TRUE(answered_) << "no dialog opened"; }
+    DialogAnswer(const DialogAnswer&) = delete;
+    DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+private:
+    std::function<void(QWidget*)> answer_;
+    QTimer poll_;
+    bool answered_ = false;
+};
 
 class QtDialogsTest : public ::testing::Test {
 protected:
@@ -71,7 +86,7 @@ private:
 TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
     SaveDialogState state;
     state.FileName = "1.5mm 200x100x110 facade";
-    AnswerNextDialog([&](QWidget* modal) {
+    DialogAnswer answer([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->objectName(), "SaveDialog1");
@@ -89,7 +104,7 @@ TEST_F(QtDialogsTest, TheSaveDialogProposesAndCompletesTheName) {
     ASSERT_TRUE(dialogs.ExecuteSave(state));
     EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), "1.5mm 200x100x110 facade.dxf");
     EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).absolutePath(), folder.path());
-    EXPECT_EQ(state.FilterIndex, 2);
+    EXPECT_EQ(state.FilterIndex, SaveFilter::Dxf);
 }
 
 TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
@@ -108,9 +123,9 @@ TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
     for (const Case& c : cases) {
         SaveDialogState state;
         state.FileName = "1.5mm 200x100x110 facade";
-        state.FilterIndex = 2;
+        state.FilterIndex = SaveFilter::Dxf;
         std::vector<QString> shown;
-        AnswerNextDialog([&](QWidget* modal) {
+        DialogAnswer answer([&](QWidget* modal) {
             auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
             auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(types, nullptr);
@@ -133,7 +148,51 @@ TEST_F(QtDialogsTest, ChangingTheFilterSwapsOnlyAnEpsOrDxfEnding) {
         expected.push_back(expected.back());
         EXPECT_EQ(shown, expected) << (c.typed ? c.typed : state.FileName);
         EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), c.saved);
-        EXPECT_EQ(state.FilterIndex, 1);
+        EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
+    }
+}
+
+TEST_F(QtDialogsTest, ANameEndingInEpsOrDxfChoosesItsFilterForThisAndTheNextSave) {
+    struct Case {
+        const char* typed;
+        SaveFilter selected;
+        const char* saved;
+        SaveFilter filter;
+    };
+    const Case cases[] = {
+        {"part.eps", SaveFilter::Dxf, "part.eps", SaveFilter::Eps},
+        {"part.DXF", SaveFilter::Eps, "part.DXF", SaveFilter::Dxf},
+        {"part.Eps", SaveFilter::Eps, "part.Eps", SaveFilter::Eps},
+        {"part", SaveFilter::Eps, "part.eps", SaveFilter::Eps},
+        {"part.txt", SaveFilter::Dxf, "part.txt.dxf", SaveFilter::Dxf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SaveDialogState state;
+        state.FileName = "5mm 200x100x110 facade";
+        state.FilterIndex = c.selected;
+        DialogAnswer save([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->selectedNameFilter(), NameFilter(c.selected));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->selectAll();
+            QTest::keyClicks(name, c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(dialogs.ExecuteSave(state));
+        EXPECT_EQ(QFileInfo(QString::fromStdString(state.FileName)).fileName(), c.saved);
+        EXPECT_EQ(state.FilterIndex, c.filter);
+
+        QString preselected;
+        DialogAnswer reopen([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            preselected = dialog->selectedNameFilter();
+            dialog->reject();
+        });
+        EXPECT_FALSE(dialogs.ExecuteSave(state));
+        EXPECT_EQ(preselected, NameFilter(c.filter));
     }
 }
 
@@ -146,7 +205,7 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
 
     SaveDialogState state;
     state.FileName = "5mm 200x100x110 top";
-    AnswerNextDialog([&](QWidget* modal) {
+    DialogAnswer save([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         // The user picks the first filter in the file type box.
@@ -160,10 +219,10 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     });
     ASSERT_TRUE(dialogs.ExecuteSave(state));
     EXPECT_EQ(QString::fromStdString(state.FileName), parts + "/plate.eps");
-    EXPECT_EQ(state.FilterIndex, 1);
+    EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
 
     state.FileName = "5mm 200x100x110 side";
-    AnswerNextDialog([&](QWidget* modal) {
+    DialogAnswer reopen([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->selectedNameFilter(), "*.eps");
@@ -172,7 +231,7 @@ TEST_F(QtDialogsTest, TheChosenFilterAndFolderStayForTheNextSave) {
     });
     EXPECT_FALSE(dialogs.ExecuteSave(state));
     EXPECT_EQ(state.FileName, "5mm 200x100x110 side") << "a cancel changes nothing";
-    EXPECT_EQ(state.FilterIndex, 1);
+    EXPECT_EQ(state.FilterIndex, SaveFilter::Eps);
 }
 
 TEST_F(QtDialogsTest, MakeAllConfirmedInTheWindowsOwnDialogWritesTheCommandsDxf) {
@@ -187,7 +246,7 @@ TEST_F(QtDialogsTest, MakeAllConfirmedInTheWindowsOwnDialogWritesTheCommandsDxf)
             modal->close();
         }
     });
-    AnswerNextDialog([](QWidget* modal) {
+    DialogAnswer answer([](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->selectedNameFilter(), "*.dxf");
@@ -217,7 +276,7 @@ TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
     for (bool error : {false, true}) {
         QString shown;
         int buttons = 0;
-        AnswerNextDialog([&](QWidget* modal) {
+        DialogAnswer answer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             shown = box->text();

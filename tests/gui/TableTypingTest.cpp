@@ -1,0 +1,78 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QTableView>
+
+namespace velmora::testing {
+namespace {
+
+using TableTypingTest = WindowTest;
+
+// The value column of a table, row 0 first, to see that a keystroke changed no other value.
+std::vector<std::string> ValuesOf(const ParameterTable& table) {
+    std::vector<std::string> values;
+    for (int row = 0; row < table.RowCount(); ++row)
+        values.push_back(table.Cell(1, row));
+    return values;
+}
+
+// Clicking the chosen cell a second time opens its editor only after the double-click interval; a user who
+// types at once must still type into that cell, never into the next cell whose text starts with the key.
+TEST_F(TableTypingTest, KeysTypedRightAfterAClickGoIntoTheClickedCell) {
+    struct Case {
+        const char* page;
+        const char* view;
+        ParameterTable ProgramState::*table;
+        int row;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"TabSheet1", "ParamGrid", &ProgramState::ParamGrid, 2,
+         "123"},                                                       // InnerWidth; "1" is InnerHeight's 100
+        {"TabSheet1", "ParamGrid", &ProgramState::ParamGrid, 4, "51"}, // InnerDepth; "5" is FrameAllowance's
+        {"TabSheet1", "ParamGrid", &ProgramState::ParamGrid, 4, "52"},
+        {"TabSheet4", "ZubPazGrid", &ProgramState::ZubPazGrid, 2, "53"},
+        {"TabSheet5", "ArhimedGrid", &ProgramState::ArhimedGrid, 1, "15"},
+        {"TabSheet7", "TransGrid", &ProgramState::TransGrid, 2, "15"},
+        {"TabSheet2", "GridScrewL", &ProgramState::GridScrewL, 1, "45"},
+    };
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " row " + std::to_string(c.row) + " typed " + c.typed);
+        ShowPage(c.page);
+        ParameterTable& table = S().*c.table;
+        const std::vector<std::string> before = ValuesOf(table);
+        auto* view = Get<QTableView>(c.view);
+        const QPoint cell = view->visualRect(view->model()->index(c.row, 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        // No widget named: each key goes where the keyboard's keys go, to the widget with the focus.
+        QTest::keyClicks(nullptr, c.typed, Qt::NoModifier, 30);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor hands its text over by a queued call
+
+        std::vector<std::string> expected = before;
+        expected[static_cast<size_t>(c.row)] = c.typed;
+        EXPECT_EQ(ValuesOf(table), expected);
+        // The next case starts from the cells as built.
+        table.SetCell(1, c.row, before[static_cast<size_t>(c.row)]);
+    }
+}
+
+TEST_F(TableTypingTest, AKeyOnALabelLeavesTheCurrentCellWhereItIs) {
+    Start();
+    ShowPage("TabSheet2");
+    auto* view = Get<QTableView>("GridScrewL");
+    const QModelIndex label = view->model()->index(1, 0); // "L1"; the next label starts with "L" too
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(label).center());
+    ASSERT_EQ(view->currentIndex(), label);
+    QTest::keyClicks(view, "L");
+    EXPECT_EQ(view->currentIndex(), label);
+    EXPECT_EQ(S().GridScrewL.Cell(0, 1), "L1");
+}
+
+} // namespace
+} // namespace velmora::testing
