@@ -9,8 +9,6 @@ enum class SaveFilter { Eps = 1, Dxf = 2 };
 // The save dialog's settings that outlive one command: the chosen name and filter stay for the rest of the
 // run.
 struct SaveDialogState {
-    static constexpr const char* kFilter = "*.eps|*.eps|*.dxf|*.dxf";
-    static constexpr const char* kDefaultExt = "dxf";
     std::string FileName; // UTF-8: a proposed name before the dialog, the confirmed full path after it
     SaveFilter FilterIndex = SaveFilter::Dxf;
 };
