@@ -1,5 +1,6 @@
 #include "document/EpsHeaders.h"
 
+#include "document/BoundingBox.h"
 #include "platform/CoordinateText.h"
 
 namespace velmora {
@@ -13,6 +14,17 @@ const char* const kCreator = "Velmora template generator";
 
 void AppendTitle(TemplateDocument& doc, const ParameterTable& table, int row) {
     doc.Append("%%Title: " + table.Cell(0, row) + " " + table.Cell(1, row));
+}
+
+// A new document: no lines, nothing drawn yet.
+void EmptyDocument(ProgramState& s) {
+    s.OUTeps.Clear();
+    s.drawn = DrawingExtent{};
+}
+
+void AppendBox(ProgramState& s, HeaderBox box) {
+    s.epsBox = std::move(box);
+    s.OUTeps.Append(BoundingBoxLine(s.epsBox));
 }
 
 void AppendClosingLines(ProgramState& s) {
@@ -30,12 +42,12 @@ void ClearepsClick(ProgramState& s) {
     double h = s.Value(s.ParamGrid, InnerHeight);
     double d = s.Value(s.ParamGrid, InnerDepth);
     TemplateDocument& doc = s.OUTeps;
-    doc.Clear();
+    EmptyDocument(s);
     // The sums are printed as computed, in extended precision: nothing stores them as doubles first.
     const long double a = 4.0L * h + 100, b = 4.0L * w + 4.0L * h, c = 8.0L * d + 4.0L * h;
     auto fixed8 = [](long double v) { return FormatFixed(v, 8, '.'); };
     doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
-    doc.Append("%%BoundingBox: -" + fixed8(a) + " -" + fixed8(a) + " " + fixed8(b) + " " + fixed8(c));
+    AppendBox(s, {{-a, "-" + fixed8(a)}, {-a, "-" + fixed8(a)}, {b, fixed8(b)}, {c, fixed8(c)}});
     doc.Append(std::string("%%Creator: ") + kCreator);
     doc.Append("%%Title: Contour data for Case ArtCAM");
     doc.Append("%%Title: " + s.TemplateName);
@@ -46,9 +58,10 @@ void ClearepsClick(ProgramState& s) {
 
 void HeaderSpiralClick(ProgramState& s) {
     TemplateDocument& doc = s.OUTeps;
-    doc.Clear();
+    EmptyDocument(s);
     doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
-    doc.Append("%%BoundingBox: -500.00000000 -500.00000000 500.00000000 500.00000000");
+    const BoxSide low{-500, "-500.00000000"}, high{500, "500.00000000"};
+    AppendBox(s, {low, low, high, high});
     doc.Append("%%Creator: Dorlik");
     doc.Append("%%Title: Arhimed spiral");
     for (int row = StartRadius; row <= TurnCount; ++row)

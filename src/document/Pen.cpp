@@ -15,6 +15,7 @@ void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
     // Added in extended precision and rounded once more as it is stored: not always the double sum.
     pen.PenX = static_cast<double>(static_cast<long double>(pen.PenX) + dx);
     pen.PenY = static_cast<double>(static_cast<long double>(pen.PenY) + dy);
+    s.drawn.Include(pen.PenX, pen.PenY);
     // The line is assembled in place and appended in one piece.
     char line[2 * kMaxCoordinateLength + 8];
     char* xEnd = WriteCoordinate(line, pen.PenX, s.DecimalSeparator);

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HostSeams.h"
 #include "platform/LineDocument.h"
+#include "state/EpsBox.h"
 
 #include <string>
 
@@ -65,6 +66,8 @@ struct ProgramState {
 
     std::string TemplateName = "\xd8\xe0\xe1\xeb\xee\xed"; // "Шаблон", the caption of tShablon as built
     TemplateDocument OUTeps;                               // the template being built
+    HeaderBox epsBox;                                      // the box its header shows
+    DrawingExtent drawn;                                   // how far its PathLines reach
     DxfDocument MemoDXF;                                   // the last DXF conversion
     SaveDialogState SaveDialog1;
 

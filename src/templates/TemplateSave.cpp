@@ -1,5 +1,6 @@
 #include "templates/TemplateSave.h"
 
+#include "document/BoundingBox.h"
 #include "document/DxfConversion.h"
 #include "document/EpsHeaders.h"
 #include "platform/Cp1251.h"
@@ -7,6 +8,7 @@
 namespace velmora {
 
 void ProposeAndSave(ProgramState& s, const std::string& proposedName) {
+    FitBoxToDrawing(s);
     s.SaveDialog1.FileName = Cp1251ToUtf8(proposedName);
     if (!s.dialogs.ExecuteSave(s.SaveDialog1)) return;
     if (s.SaveDialog1.FilterIndex == SaveFilter::Eps) {
