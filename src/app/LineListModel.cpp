@@ -12,7 +12,9 @@ int LineListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    // While a command's dialog is open the view may paint before Refresh, under the old line count.
+    if (!index.isValid() || role != Qt::DisplayRole || static_cast<size_t>(index.row()) >= document_.Count())
+        return {};
     return QString::fromStdString(Cp1251ToUtf8(document_.Line(static_cast<size_t>(index.row()))));
 }
 

@@ -125,7 +125,7 @@ TEST(WidenedBox, SavedEpsCarriesTheWidenedBox) {
     TestState t;
     Set6mm80x50x50(t.s);
     t.dialogs.confirm = true;
-    t.dialogs.chooseFilter = 1;
+    t.dialogs.chooseFilter = SaveFilter::Eps;
     t.dialogs.savePath = folder.File("set.eps");
     FullCaseClick(t.s);
     const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);

@@ -122,6 +122,23 @@ TEST_F(DocumentViewsTest, TheMemosShowTheDocumentsAfterADxfSave) {
     EXPECT_EQ(Get<QLabel>("tShablon")->text(), "facade");
 }
 
+// A modal dialog in the middle of a command lets the memo paint the shorter document under its old
+// line count.
+TEST_F(DocumentViewsTest, AMemoPaintedWhileACommandRunsReadsNoLinePastTheDocument) {
+    Start();
+    for (int i = 0; i < 100; ++i)
+        S().OUTeps.Append("   0.000000    0.000000 lineto");
+    form->Run([] {});
+    auto* eps = Get<QListView>("OUTeps");
+    form->Run([&] {
+        S().OUTeps.Clear();
+        S().OUTeps.Append("%!PS-Adobe-3.0 EPSF-3.0");
+        EXPECT_EQ(RowText(eps, 0), "%!PS-Adobe-3.0 EPSF-3.0");
+        EXPECT_EQ(RowText(eps, 99), "");
+    });
+    EXPECT_EQ(eps->model()->rowCount(), 1);
+}
+
 TEST_F(DocumentViewsTest, AMillionLinesShowWithoutAPause) {
     Start();
     for (int i = 0; i < 1000000; ++i)
