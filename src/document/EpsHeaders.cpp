@@ -1,6 +1,7 @@
 #include "document/EpsHeaders.h"
 
 #include "platform/CoordinateText.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace velmora {
 
@@ -32,8 +33,8 @@ void ClearepsClick(ProgramState& s) {
     TemplateDocument& doc = s.OUTeps;
     doc.Clear();
     // The sums are printed as computed, in extended precision: nothing stores them as doubles first.
-    const long double a = 4.0L * h + 100, b = 4.0L * w + 4.0L * h, c = 8.0L * d + 4.0L * h;
-    auto fixed8 = [](long double v) { return FormatFixed(v, 8, '.'); };
+    const Extended a = 4.0L * h + 100, b = 4.0L * w + 4.0L * h, c = 8.0L * d + 4.0L * h;
+    auto fixed8 = [](Extended v) { return FormatFixed(v, 8, '.'); };
     doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
     doc.Append("%%BoundingBox: -" + fixed8(a) + " -" + fixed8(a) + " " + fixed8(b) + " " + fixed8(c));
     doc.Append(std::string("%%Creator: ") + kCreator);

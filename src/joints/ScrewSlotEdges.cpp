@@ -1,6 +1,7 @@
 #include "joints/ScrewSlotEdges.h"
 
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 
 #include <array>
 
@@ -56,10 +57,10 @@ struct SlotFrame {
 
 void DrawSlotEdge(ProgramState& s, const SlotFrame& frame, double length) {
     const SlotSizes z = ReadSlotSizes(s);
-    const double q = static_cast<double>((static_cast<long double>(z.L5) - z.L4) / 2);
+    const double q = Stored((Extended(z.L5) - z.L4) / 2);
     const int travelSign = frame.travelX + frame.travelY;
     // The edge's straight run before and after the channel, signed as it is added to the pen.
-    const double e = static_cast<double>((static_cast<long double>(length) - travelSign * z.L4) / 2);
+    const double e = Stored((Extended(length) - travelSign * z.L4) / 2);
 
     for (const SlotStep& step : kSlotSteps) {
         double amount = 0;

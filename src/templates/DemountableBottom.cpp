@@ -2,6 +2,7 @@
 
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
@@ -17,7 +18,7 @@ constexpr EdgeOperation EdgeFromInsideCorner = ExtAngleEdge<pExt_LineTo>;
 // Four slots for the bottom tabs of the front panel (y = 0, outwards -y) or the rear panel (y = D, +y).
 // Each slot ends with a moveto to the next one's corner, the last one too.
 void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
-    const long double depth = z.t + static_cast<long double>(z.a);
+    const Extended depth = z.t + Extended(z.a);
     const double across = Stored(rear ? depth : -depth);
     const double length = Stored(z.W / 8.0L + 2.0L * z.b);
     const double pitch = Stored(z.W / 4.0L);
@@ -32,7 +33,7 @@ void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
 // The plate with an ear along each side wall, counter-clockwise; the ears' four inside corners take notches.
 void Outline(ProgramState& s, const PlateSizes& z) {
     const double k = s.FrameAllowance;
-    const double margin = Stored(z.t + static_cast<long double>(k));
+    const double margin = Stored(z.t + Extended(k));
     const double toEar = Stored(3.0L * z.t + k);
     const double ear = Stored(z.D - 4.0L * z.t);
     SetPenAt(s, 0, 0);
@@ -52,10 +53,10 @@ void Outline(ProgramState& s, const PlateSizes& z) {
 }
 
 struct SupportSlot {
-    long double penX; // where the pen is set before the slot's moveto
-    long double startY;
-    long double acrossX;
-    long double alongY;
+    Extended penX; // where the pen is set before the slot's moveto
+    Extended startY;
+    Extended acrossX;
+    Extended alongY;
     bool clockwise;
 };
 
@@ -67,10 +68,10 @@ void DrawSupportSlot(ProgramState& s, const SupportSlot& slot) {
 
 // Two support slots in each ear, the upper ones traced from their top end.
 void TwoSupportSlotsPerEar(ProgramState& s, const PlateSizes& z) {
-    const long double across = z.t + static_cast<long double>(z.a);
-    const long double length = z.D / 4.0L - 2.0L * z.t + 2.0L * z.b;
-    const long double lower = 2.0L * z.t + z.D / 8.0L - z.b;
-    const long double upper = 7.0L * z.D / 8.0L + z.b - 2.0L * z.t;
+    const Extended across = z.t + Extended(z.a);
+    const Extended length = z.D / 4.0L - 2.0L * z.t + 2.0L * z.b;
+    const Extended lower = 2.0L * z.t + z.D / 8.0L - z.b;
+    const Extended upper = 7.0L * z.D / 8.0L + z.b - 2.0L * z.t;
     const SupportSlot slots[] = {
         {0, lower, -across, length, true},
         {0, upper, -across, -length, false},
@@ -83,16 +84,16 @@ void TwoSupportSlotsPerEar(ProgramState& s, const PlateSizes& z) {
 
 // One long support slot in each ear; both are traced clockwise from their lower right corner.
 void OneSupportSlotPerEar(ProgramState& s, const PlateSizes& z) {
-    const long double across = z.t + static_cast<long double>(z.a);
-    const long double length = 3.0L * z.D / 4.0L - 4.0L * z.t + 2.0L * z.b;
-    const long double start = 2.0L * z.t + z.D / 8.0L - z.b;
+    const Extended across = z.t + Extended(z.a);
+    const Extended length = 3.0L * z.D / 4.0L - 4.0L * z.t + 2.0L * z.b;
+    const Extended start = 2.0L * z.t + z.D / 8.0L - z.b;
     DrawSupportSlot(s, {0, start, -across, length, true});
-    DrawSupportSlot(s, {static_cast<long double>(z.W) + z.t + z.a, start, -across, length, true});
+    DrawSupportSlot(s, {Extended(z.W) + z.t + z.a, start, -across, length, true});
 }
 
 // The notch for the support jumper on mid-depth, cut into an ear's outer edge from the plate's side of it.
 // The pen is set to the origin for each, and the move to the notch's corner is one moveto.
-void JumperNotch(ProgramState& s, const PlateSizes& z, double cornerX, long double outwards) {
+void JumperNotch(ProgramState& s, const PlateSizes& z, double cornerX, Extended outwards) {
     const double length = Stored(2.0L * z.t + 2.0L * z.b);
     SetPenAt(s, 0, 0);
     pMoveTo(s, cornerX, Stored(z.D / 2.0L - z.t - z.b));
@@ -103,7 +104,7 @@ void JumperNotch(ProgramState& s, const PlateSizes& z, double cornerX, long doub
 }
 
 void JumperNotches(ProgramState& s, const PlateSizes& z) {
-    const long double depth = 2.0L * z.t + 2.0L;
+    const Extended depth = 2.0L * z.t + 2.0L;
     JumperNotch(s, z, 0, -depth);
     JumperNotch(s, z, z.W, depth);
 }

@@ -2,6 +2,7 @@
 
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
 #include "templates/PanelPen.h"
@@ -20,7 +21,7 @@ constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
 // Two slots for the tabs on a side edge of the front panel (y = 0, outwards -y, counter-clockwise) or of
 // the rear panel (y = D, outwards +y, clockwise); each ends at its starting corner.
 void SlotRow(ProgramState& s, const WallSizes& z, bool rear) {
-    const long double depth = z.t + static_cast<long double>(z.a);
+    const Extended depth = z.t + Extended(z.a);
     const double across = Stored(rear ? depth : -depth);
     const double length = Stored(z.H / 4.0L + 2.0L * z.b);
     const EdgeOperation longSide = rear ? CwSlotSide : CcwSlotSide;
@@ -36,15 +37,15 @@ void SlotRow(ProgramState& s, const WallSizes& z, bool rear) {
 // middle half of the depth, one foot along the whole far edge, or no feet and the far edge t nearer.
 void FarEdge(ProgramState& s, const WallSizes& z) {
     const double k = s.FrameAllowance;
-    const double margin = Stored(z.t + static_cast<long double>(k));
+    const double margin = Stored(z.t + Extended(k));
     SetPenAt(s, 0, 0);
     pMoveTo(s, 0, 0);
     const int feet = s.options.PinSel;
-    const long double height = z.H + (feet == 0 ? 1.0L : 2.0L) * z.t + k;
+    const Extended height = z.H + (feet == 0 ? 1.0L : 2.0L) * z.t + k;
     pLineTo(s, 0, -margin);
     pLineTo(s, Stored(height), 0);
     if (feet == 2) {
-        pLineTo(s, 0, Stored(z.t + static_cast<long double>(k) + z.D / 4.0L));
+        pLineTo(s, 0, Stored(z.t + Extended(k) + z.D / 4.0L));
         pLineTo(s, -k, 0);
         pLineTo(s, 0, Stored(z.D / 2.0L));
         pLineTo(s, k, 0);
@@ -77,8 +78,8 @@ void LidEdge(ProgramState& s, const WallSizes& z) {
 void SupportSlot(ProgramState& s, const WallSizes& z) {
     const double endPart = Stored(z.D / 8.0L + z.b);
     SetPenAt(s, 0, 0);
-    pMoveTo(s, Stored(z.H - static_cast<long double>(z.T)), Stored(2.0L * z.t - z.b));
-    pLineTo(s, Stored(static_cast<long double>(z.a) + z.t + z.T), 0);
+    pMoveTo(s, Stored(z.H - Extended(z.T)), Stored(2.0L * z.t - z.b));
+    pLineTo(s, Stored(Extended(z.a) + z.t + z.T), 0);
     CcwSlotSide(s, 0, endPart);
     if (s.options.CheckBoxOneZub) {
         pLineTo(s, -z.T, 0);
@@ -95,7 +96,7 @@ void SupportSlot(ProgramState& s, const WallSizes& z) {
         pLineTo(s, z.T, 0);
     }
     CcwSlotSide(s, 0, endPart);
-    pLineTo(s, Stored(-(static_cast<long double>(z.t) + z.T + z.a)), 0);
+    pLineTo(s, Stored(-(Extended(z.t) + z.T + z.a)), 0);
     CcwSlotSide(s, 0, Stored(-(z.D - 4.0L * z.t + 2.0L * z.b)));
 }
 
@@ -104,7 +105,7 @@ void JumperHole(ProgramState& s, const WallSizes& z) {
     const double length = Stored(2.0L * z.t + 4.0L);
     const double width = Stored(2.0L * z.t);
     SetPenAt(s, 0, 0);
-    pMoveTo(s, Stored(z.H + static_cast<long double>(z.t) + 2.0L), Stored(z.D / 2.0L - z.t));
+    pMoveTo(s, Stored(z.H + Extended(z.t) + 2.0L), Stored(z.D / 2.0L - z.t));
     pLineTo(s, 0, width);
     pLineTo(s, -length, 0);
     pLineTo(s, 0, -width);

@@ -3,6 +3,7 @@
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewSlotEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/TemplateSave.h"
 
 #include <array>
@@ -49,8 +50,8 @@ EdgeOperation OperationFor(const ProgramState& s, Segment segment, EdgeOperation
 }
 
 void DrawEdge(ProgramState& s, const PanelEdge& edge, double length, double tabHeight) {
-    const double endRun = static_cast<double>(length / (4.0L * edge.tabs));
-    const double tabLength = static_cast<double>(length / (2.0L * edge.tabs));
+    const double endRun = Stored(length / (4.0L * edge.tabs));
+    const double tabLength = Stored(length / (2.0L * edge.tabs));
     auto along = [&](Segment segment, double run) {
         OperationFor(s, segment, edge.slot)(s, run * edge.travelX, run * edge.travelY);
     };

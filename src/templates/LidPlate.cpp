@@ -3,6 +3,7 @@
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
@@ -13,8 +14,7 @@ namespace {
 
 // The hole over the neighbour's captive nut, then on to the next slot's corner. The hole leaves the pen
 // L4/6 short of its centre, so the move makes that up.
-void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long double nextX,
-                        long double nextY) {
+void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, Extended nextX, Extended nextY) {
     ScrewHole(s, centreX, centreY);
     const double screwDiameter = s.Value(s.GridScrewL, ScrewDiameter); // just converted by the hole
     pMoveTo(s, Stored(nextX + screwDiameter / 6.0L), Stored(nextY));
@@ -22,8 +22,7 @@ void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long do
 
 // Four slots for the top tabs of the front (y = 0, outwards -y) or rear panel (y = D, outwards +y).
 void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
-    const long double across =
-        rear ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
+    const Extended across = rear ? z.t + Extended(z.a) : -(z.t + Extended(z.a));
     const double length = Stored(z.W / 8.0L + 2.0L * z.b);
     const double pitch = Stored(z.W / 4.0L);
     SetPenAt(s, 0, rear ? z.D : 0);
@@ -39,8 +38,7 @@ void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
 
 // Three slots for the lid tabs of the side wall along x = 0 (outwards -x) or x = W (outwards +x).
 void SlotColumn(ProgramState& s, const PlateSizes& z, bool right) {
-    const long double across =
-        right ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
+    const Extended across = right ? z.t + Extended(z.a) : -(z.t + Extended(z.a));
     const double length = Stored(z.D / 6.0L + 2.0L * z.b);
     const double pitch = Stored(z.D / 3.0L);
     SetPenAt(s, right ? z.W : 0, 0);
@@ -56,7 +54,7 @@ void SlotColumn(ProgramState& s, const PlateSizes& z, bool right) {
 
 // One long slot per side for a side wall with a single long lid tab; both are traced clockwise.
 void LongColumnSlots(ProgramState& s, const PlateSizes& z) {
-    const double across = Stored(z.t + static_cast<long double>(z.a));
+    const double across = Stored(z.t + Extended(z.a));
     const double length = Stored(5.0L * z.D / 6.0L + 2.0L * z.b);
     const double start = Stored(z.D / 12.0L - z.b);
     SetPenAt(s, 0, 0);
@@ -73,8 +71,8 @@ void LongColumnSlots(ProgramState& s, const PlateSizes& z) {
 // The plate's outline, counter-clockwise; with CAngle its corners are cut at 45 degrees, legs d.
 void Outline(ProgramState& s, const PlateSizes& z) {
     const double k = s.FrameAllowance;
-    const long double margin = z.t + static_cast<long double>(k);
-    const long double width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
+    const Extended margin = z.t + Extended(k);
+    const Extended width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
     SetPenAt(s, 0, 0);
     if (s.options.CAngle) {
         const double d = s.CutterDiameter;

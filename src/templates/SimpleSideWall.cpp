@@ -4,6 +4,7 @@
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewHole.h"
 #include "joints/ScrewSlotEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
 #include "templates/PanelSizes.h"
@@ -11,9 +12,6 @@
 
 namespace velmora {
 namespace {
-
-// Terms are summed in extended precision and rounded once, where the value is stored.
-using LD = long double;
 
 // The long edge to its first tab and on from its last: the notches fall into the material.
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
@@ -33,8 +31,8 @@ void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
 // One slot row from the pen: two slots H/4 + 2b long, (t + a) deep towards `depth`'s sign, and between
 // them the screw hole for the captive nut of the front or rear panel's side edge.
 void SlotRow(ProgramState& s, const WallSizes& w, double depth, EdgeOperation side) {
-    const double start = double(LD(w.H) / 8 - w.b);
-    const double length = double(LD(w.H) / 4 + 2 * LD(w.b));
+    const double start = Stored(Extended(w.H) / 8 - w.b);
+    const double length = Stored(Extended(w.H) / 4 + 2 * Extended(w.b));
     auto slot = [&] {
         pLineTo(s, 0, depth);
         side(s, length, 0);
@@ -44,10 +42,10 @@ void SlotRow(ProgramState& s, const WallSizes& w, double depth, EdgeOperation si
     pMoveTo(s, start, 0);
     slot();
     if (s.options.ScrewCheck) {
-        ScrewHole(s, double(w.b + 3 * LD(w.H) / 8), depth / 2);
+        ScrewHole(s, Stored(w.b + 3 * Extended(w.H) / 8), depth / 2);
         // The hole leaves the pen L4/6 short of the gap's middle; slot 2 keeps its place all the same.
         const double l4 = s.Value(s.GridScrewL, ScrewDiameter);
-        pMoveTo(s, double(LD(w.H) / 8 - w.b + LD(l4) / 6), 0);
+        pMoveTo(s, Stored(Extended(w.H) / 8 - w.b + Extended(l4) / 6), 0);
     } else {
         pMoveTo(s, w.H / 2, 0);
     }
@@ -56,7 +54,7 @@ void SlotRow(ProgramState& s, const WallSizes& w, double depth, EdgeOperation si
 
 // The counter-clockwise outline with three tabs on each long edge, which enter the lid plates' side slots.
 void Outline(ProgramState& s, const WallSizes& w) {
-    const double margin = double(LD(w.t) + s.FrameAllowance);
+    const double margin = Stored(Extended(w.t) + s.FrameAllowance);
     const double end = w.D / 12, tab = w.D / 6;
     auto tabsAlongEdge = [&](double out, double along, EdgeOperation screwSlotEdge) {
         for (int i = 0; i < 3; ++i) {
@@ -89,10 +87,10 @@ void SimpSideClick(ProgramState& s) {
 
     WarnIfBottomFallsOut(s);
 
-    const double slotDepth = double(LD(w.t) + w.a);
+    const double slotDepth = Stored(Extended(w.t) + w.a);
     SetPen(s, s.origin.OriginX, s.origin.OriginY);
     SlotRow(s, w, -slotDepth, CcwSlotSide);
-    SetPen(s, s.origin.OriginX, double(LD(s.origin.OriginY) + w.D));
+    SetPen(s, s.origin.OriginX, Stored(Extended(s.origin.OriginY) + w.D));
     SlotRow(s, w, slotDepth, CwSlotSide);
     SetPen(s, s.origin.OriginX, s.origin.OriginY);
     Outline(s, w);

@@ -3,6 +3,7 @@
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
@@ -46,10 +47,9 @@ void ZubPazClick(ProgramState& s) {
     const Edge edgeBetweenTabs = notched ? pExt_LineTo_Ext : pLineTo;
     const Edge edgeAfterTab = notched ? pExt_LineTo : pLineTo;
 
-    // Sums are formed in extended precision and rounded once, where they become an argument.
-    const double pitch = static_cast<double>(static_cast<long double>(lz) + g);
-    const double slotLength = static_cast<double>(lz + 2.0L * b);
-    const double slotWidth = static_cast<double>(static_cast<long double>(t) + a);
+    const double pitch = Stored(Extended(lz) + g);
+    const double slotLength = Stored(lz + 2.0L * b);
+    const double slotWidth = Stored(Extended(t) + a);
     const double halfGap = g / 2.0;
 
     pMoveTo(s, 0, 0);
@@ -57,7 +57,7 @@ void ZubPazClick(ProgramState& s) {
         pMoveTo(s, pitch, 0);
         DrawSlot(s, slotSide, slotLength, slotWidth);
     }
-    pMoveTo(s, static_cast<double>(-(g / 2.0L + lz + g - b)), static_cast<double>(2.0L * t + 3));
+    pMoveTo(s, Stored(-(g / 2.0L + lz + g - b)), Stored(2.0L * t + 3));
     edgeToTab(s, halfGap, 0);
     DrawTab(s, lz, t);
     edgeBetweenTabs(s, g, 0);

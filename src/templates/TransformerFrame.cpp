@@ -2,6 +2,7 @@
 
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/TemplateSave.h"
 #include "templates/TransformerOutlines.h"
 
@@ -15,15 +16,15 @@ FrameSizes ReadFrameSizes(const ProgramState& s) {
     FrameSizes z{};
     for (int row = TransThickness; row <= ClearanceAllowance; ++row)
         z[kThickness + row - TransThickness] = s.Value(s.TransGrid, row);
-    z[kThird] = static_cast<double>((static_cast<long double>(z[kHeight]) - 2.0L * z[kThickness]) / 3);
-    z[kHoleRise] = static_cast<double>(static_cast<long double>(z[kWidth]) / 4);
-    z[kHoleStride] = static_cast<double>(static_cast<long double>(z[kCore]) / 3);
+    z[kThird] = Stored((Extended(z[kHeight]) - 2.0L * z[kThickness]) / 3);
+    z[kHoleRise] = Stored(Extended(z[kWidth]) / 4);
+    z[kHoleStride] = Stored(Extended(z[kCore]) / 3);
     return z;
 }
 
 // The second row lies below the first by the taller of the wall piece and the cheek; a tie takes the piece.
 double RowPitch(const FrameSizes& z) {
-    if ((4 * S + H).Extended(z) >= kCheekHeight.Extended(z)) return (6 * S + H).In(z);
+    if ((4 * S + H).Sum(z) >= kCheekHeight.Sum(z)) return (6 * S + H).In(z);
     return (kCheekHeight + 5).In(z);
 }
 
