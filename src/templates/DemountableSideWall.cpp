@@ -7,6 +7,7 @@
 #include "templates/FallOutWarning.h"
 #include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
@@ -17,21 +18,6 @@ namespace {
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation GapBetweenTabs = ExtAngleEdge<pExt_LineTo_Ext>;
 constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
-
-// Two slots for the tabs on a side edge of the front panel (y = 0, outwards -y, counter-clockwise) or of
-// the rear panel (y = D, outwards +y, clockwise); each ends at its starting corner.
-void SlotRow(ProgramState& s, const WallSizes& z, bool rear) {
-    const Extended depth = z.t + Extended(z.a);
-    const double across = Stored(rear ? depth : -depth);
-    const double length = Stored(z.H / 4.0L + 2.0L * z.b);
-    const EdgeOperation longSide = rear ? CwSlotSide : CcwSlotSide;
-    SetPenAt(s, 0, rear ? z.D : 0);
-    pMoveTo(s, Stored(z.H / 8.0L - z.b), 0);
-    for (int slot = 1; slot <= 2; ++slot) {
-        if (slot == 2) pMoveTo(s, Stored(z.H / 2.0L), 0);
-        Slot(s, longSide, 0, across, length, 0);
-    }
-}
 
 // From the origin round the far edge to (0, D), counter-clockwise: two feet with a recess k deep over the
 // middle half of the depth, one foot along the whole far edge, or no feet and the far edge t nearer.
@@ -106,10 +92,7 @@ void JumperHole(ProgramState& s, const WallSizes& z) {
     const double width = Stored(2.0L * z.t);
     SetPenAt(s, 0, 0);
     pMoveTo(s, Stored(z.H + Extended(z.t) + 2.0L), Stored(z.D / 2.0L - z.t));
-    pLineTo(s, 0, width);
-    pLineTo(s, -length, 0);
-    pLineTo(s, 0, -width);
-    pLineTo(s, length, 0);
+    TraceRectangle(s, pLineTo, 0, width, pLineTo, -length, 0);
 }
 
 } // namespace
@@ -118,8 +101,7 @@ void BoxSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
     const WallSizes z = ReadWallSizes(s);
     WarnIfBottomFallsOut(s);
-    SlotRow(s, z, false);
-    SlotRow(s, z, true);
+    DrawFrontAndRearSlots(s, z, false);
     FarEdge(s, z);
     LidEdge(s, z);
     SupportSlot(s, z);

@@ -1,5 +1,6 @@
 #include "templates/FrontPanel.h"
 
+#include "document/EdgeOperation.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewSlotEdges.h"
@@ -10,8 +11,6 @@
 
 namespace velmora {
 namespace {
-
-using EdgeOperation = void (*)(ProgramState&, double, double);
 
 // One edge of the outline: travel direction, outward direction (both unit steps), which size it spans, how
 // many tabs it carries, and the captive-nut slot that fits its gaps.

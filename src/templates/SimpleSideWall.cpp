@@ -2,12 +2,13 @@
 
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
-#include "joints/ScrewHole.h"
 #include "joints/ScrewSlotEdges.h"
 #include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
+#include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
@@ -26,30 +27,6 @@ void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
         screwSlotEdge(s, 0, dy);
     else
         pLineTo(s, 0, dy);
-}
-
-// One slot row from the pen: two slots H/4 + 2b long, (t + a) deep towards `depth`'s sign, and between
-// them the screw hole for the captive nut of the front or rear panel's side edge.
-void SlotRow(ProgramState& s, const WallSizes& w, double depth, EdgeOperation side) {
-    const double start = Stored(Extended(w.H) / 8 - w.b);
-    const double length = Stored(Extended(w.H) / 4 + 2 * Extended(w.b));
-    auto slot = [&] {
-        pLineTo(s, 0, depth);
-        side(s, length, 0);
-        pLineTo(s, 0, -depth);
-        side(s, -length, 0);
-    };
-    pMoveTo(s, start, 0);
-    slot();
-    if (s.options.ScrewCheck) {
-        ScrewHole(s, Stored(w.b + 3 * Extended(w.H) / 8), depth / 2);
-        // The hole leaves the pen L4/6 short of the gap's middle; slot 2 keeps its place all the same.
-        const double l4 = s.Value(s.GridScrewL, ScrewDiameter);
-        pMoveTo(s, Stored(Extended(w.H) / 8 - w.b + Extended(l4) / 6), 0);
-    } else {
-        pMoveTo(s, w.H / 2, 0);
-    }
-    slot();
 }
 
 // The counter-clockwise outline with three tabs on each long edge, which enter the lid plates' side slots.
@@ -87,12 +64,8 @@ void SimpSideClick(ProgramState& s) {
 
     WarnIfBottomFallsOut(s);
 
-    const double slotDepth = Stored(Extended(w.t) + w.a);
-    SetPen(s, s.origin.OriginX, s.origin.OriginY);
-    SlotRow(s, w, -slotDepth, CcwSlotSide);
-    SetPen(s, s.origin.OriginX, Stored(Extended(s.origin.OriginY) + w.D));
-    SlotRow(s, w, slotDepth, CwSlotSide);
-    SetPen(s, s.origin.OriginX, s.origin.OriginY);
+    DrawFrontAndRearSlots(s, w, true);
+    SetPenAt(s, 0, 0);
     Outline(s, w);
     s.OUTeps.Append("stroke");
 }

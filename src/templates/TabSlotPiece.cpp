@@ -1,24 +1,15 @@
 #include "templates/TabSlotPiece.h"
 
+#include "document/EdgeOperation.h"
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "platform/ExtendedPrecision.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-using Edge = void (*)(ProgramState&, double, double);
-
-// A slot Lz + 2b by t + a, traced counter-clockwise from its lower left corner; the notches of its long
-// sides fall right of travel, into the material around it.
-void DrawSlot(ProgramState& s, Edge longSide, double length, double width) {
-    longSide(s, length, 0);
-    pLineTo(s, 0, width);
-    longSide(s, -length, 0);
-    pLineTo(s, 0, -width);
-}
 
 void DrawTab(ProgramState& s, double length, double depth) {
     pLineTo(s, 0, -depth);
@@ -42,21 +33,24 @@ void ZubPazClick(ProgramState& s) {
     SetPen(s, 0, 0);
 
     const bool notched = s.options.ExtAngle2;
-    const Edge slotSide = notched ? pOutExt_LineTo_Ext : pLineTo;
-    const Edge edgeToTab = notched ? pLineTo_Ext : pLineTo;
-    const Edge edgeBetweenTabs = notched ? pExt_LineTo_Ext : pLineTo;
-    const Edge edgeAfterTab = notched ? pExt_LineTo : pLineTo;
+    const EdgeOperation slotSide = notched ? pOutExt_LineTo_Ext : pLineTo;
+    const EdgeOperation edgeToTab = notched ? pLineTo_Ext : pLineTo;
+    const EdgeOperation edgeBetweenTabs = notched ? pExt_LineTo_Ext : pLineTo;
+    const EdgeOperation edgeAfterTab = notched ? pExt_LineTo : pLineTo;
 
-    const double pitch = Stored(Extended(lz) + g);
-    const double slotLength = Stored(lz + 2.0L * b);
-    const double slotWidth = Stored(Extended(t) + a);
     const double halfGap = g / 2.0;
 
+    // The slots, counter-clockwise from their lower left corners: the notches of their long sides fall right
+    // of travel, into the material around them.
     pMoveTo(s, 0, 0);
-    for (int slot = 0; slot < 2; ++slot) {
-        pMoveTo(s, pitch, 0);
-        DrawSlot(s, slotSide, slotLength, slotWidth);
-    }
+    DrawSlotRow(s, {.along = Along::X,
+                    .start = Extended(lz) + g,
+                    .length = lz + 2.0L * b,
+                    .pitch = Extended(lz) + g,
+                    .count = 2,
+                    .across = Extended(t) + a,
+                    .longSide = slotSide,
+                    .alongFirst = true});
     pMoveTo(s, Stored(-(g / 2.0L + lz + g - b)), Stored(2.0L * t + 3));
     edgeToTab(s, halfGap, 0);
     DrawTab(s, lz, t);
