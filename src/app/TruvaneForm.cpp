@@ -7,8 +7,8 @@
 #include "app/Pages.h"
 #include "app/ParameterTableModel.h"
 #include "app/QtDialogs.h"
-#include "session/StartAndClose.h"
 #include "platform/Cp1251.h"
+#include "session/StartAndClose.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,7 +75,10 @@ void TTruvaneForm::BindTables() {
         std::vector<int> blueLabelRows;
     };
     const TableBinding tables[] = {
-        {"ParamGrid", &ProgramState::ParamGrid, {InnerWidth, InnerHeight, InnerDepth}},
+        {"ParamGrid",
+         &ProgramState::ParamGrid,
+         {RowIndex(ParamGridRow::InnerWidth), RowIndex(ParamGridRow::InnerHeight),
+          RowIndex(ParamGridRow::InnerDepth)}},
         {"ZubPazGrid", &ProgramState::ZubPazGrid, {}},
         {"ArhimedGrid", &ProgramState::ArhimedGrid, {}},
         {"TransGrid", &ProgramState::TransGrid, {}},

@@ -27,9 +27,9 @@ void AppendClosingLines(ProgramState& s) {
 } // namespace
 
 void ClearepsClick(ProgramState& s) {
-    double w = s.Value(s.ParamGrid, InnerWidth);
-    double h = s.Value(s.ParamGrid, InnerHeight);
-    double d = s.Value(s.ParamGrid, InnerDepth);
+    double w = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    double h = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    double d = s.Value(s.ParamGrid, ParamGridRow::InnerDepth);
     TemplateDocument& doc = s.OUTeps;
     doc.Clear();
     // The sums are printed as computed, in extended precision: nothing stores them as doubles first.
@@ -40,7 +40,8 @@ void ClearepsClick(ProgramState& s) {
     doc.Append(std::string("%%Creator: ") + kCreator);
     doc.Append("%%Title: Contour data for Case ArtCAM");
     doc.Append("%%Title: " + s.TemplateName);
-    for (int row = MaterialThickness; row <= TabLengthAllowance; ++row)
+    for (int row = RowIndex(ParamGridRow::MaterialThickness);
+         row <= RowIndex(ParamGridRow::TabLengthAllowance); ++row)
         AppendTitle(doc, s.ParamGrid, row);
     AppendClosingLines(s);
 }
@@ -52,7 +53,7 @@ void HeaderSpiralClick(ProgramState& s) {
     doc.Append("%%BoundingBox: -500.00000000 -500.00000000 500.00000000 500.00000000");
     doc.Append("%%Creator: Dorlik");
     doc.Append("%%Title: Arhimed spiral");
-    for (int row = StartRadius; row <= TurnCount; ++row)
+    for (int row = RowIndex(ArhimedGridRow::StartRadius); row <= RowIndex(ArhimedGridRow::TurnCount); ++row)
         AppendTitle(doc, s.ArhimedGrid, row);
     AppendClosingLines(s);
 }

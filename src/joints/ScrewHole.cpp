@@ -23,7 +23,7 @@ constexpr std::array<std::array<int, 2>, 8> kOctagonSteps{{
 } // namespace
 
 void ScrewHole(ProgramState& s, double dx, double dy) {
-    const double L4 = s.Value(s.GridScrewL, ScrewDiameter);
+    const double L4 = s.Value(s.GridScrewL, GridScrewLRow::ScrewDiameter);
     const double step = L4 / 3;
     const double toLeftSide = Stored(Extended(dx) - Extended(L4) / 2);
     const double toTopSide = Stored(Extended(L4) / 2 + dy);

@@ -16,11 +16,11 @@ struct SlotSizes {
 // and a failed call leaves the pen and the document as they were.
 SlotSizes ReadSlotSizes(const ProgramState& s) {
     SlotSizes z;
-    z.L1 = s.Value(s.GridScrewL, NutDistance);
-    z.L2 = s.Value(s.GridScrewL, NutThickness);
-    z.L3 = s.Value(s.GridScrewL, ScrewTailLength);
-    z.L4 = s.Value(s.GridScrewL, ScrewDiameter);
-    z.L5 = s.Value(s.GridScrewL, NutWidth);
+    z.L1 = s.Value(s.GridScrewL, GridScrewLRow::NutDistance);
+    z.L2 = s.Value(s.GridScrewL, GridScrewLRow::NutThickness);
+    z.L3 = s.Value(s.GridScrewL, GridScrewLRow::ScrewTailLength);
+    z.L4 = s.Value(s.GridScrewL, GridScrewLRow::ScrewDiameter);
+    z.L5 = s.Value(s.GridScrewL, GridScrewLRow::NutWidth);
     return z;
 }
 

@@ -68,7 +68,9 @@ struct ProgramState {
     HostSeams host;
 
     // Reads value cell [1, row] of a table under the current DecimalSeparator.
-    double Value(const ParameterTable& table, int row) const { return table.Value(row, DecimalSeparator); }
+    double Value(const ParameterTable& table, TableRow auto row) const {
+        return table.Value(row, DecimalSeparator);
+    }
 };
 
 } // namespace velmora

@@ -51,14 +51,14 @@ std::string Quoted(const std::string& text) {
 std::string Refusal(const ProgramState& s, double fi, std::int64_t vectors) {
     const ParameterTable& cells = s.ArhimedGrid;
     if (fi < 0)
-        return Quoted(cells.Cell(0, AngleStep)) + " must be greater than 0, not " +
-               Quoted(cells.Cell(1, AngleStep)) + ".";
+        return Quoted(cells.Cell(0, ArhimedGridRow::AngleStep)) + " must be greater than 0, not " +
+               Quoted(cells.Cell(1, ArhimedGridRow::AngleStep)) + ".";
     if (vectors <= kMaxVectors) return {};
     const std::string size =
         vectors > kCountedVectors ? "more than " + std::to_string(kCountedVectors) : std::to_string(vectors);
     return "The spiral would have " + size + " vectors; a template holds at most " +
-           std::to_string(kMaxVectors) + ". Increase " + Quoted(cells.Cell(0, AngleStep)) + " or reduce " +
-           Quoted(cells.Cell(0, TurnCount)) + ".";
+           std::to_string(kMaxVectors) + ". Increase " + Quoted(cells.Cell(0, ArhimedGridRow::AngleStep)) +
+           " or reduce " + Quoted(cells.Cell(0, ArhimedGridRow::TurnCount)) + ".";
 }
 
 } // namespace
@@ -73,10 +73,10 @@ void ArhimedClick(ProgramState& s) {
     TemplateDocument previous = std::exchange(s.OUTeps, TemplateDocument{});
     HeaderSpiralClick(s);
 
-    const double r0 = s.Value(s.ArhimedGrid, StartRadius);
-    const double fi = s.Value(s.ArhimedGrid, AngleStep);
-    const double pitch = s.Value(s.ArhimedGrid, TurnPitch);
-    const int turns = s.ArhimedGrid.IntegerValue(TurnCount);
+    const double r0 = s.Value(s.ArhimedGrid, ArhimedGridRow::StartRadius);
+    const double fi = s.Value(s.ArhimedGrid, ArhimedGridRow::AngleStep);
+    const double pitch = s.Value(s.ArhimedGrid, ArhimedGridRow::TurnPitch);
+    const int turns = s.ArhimedGrid.IntegerValue(ArhimedGridRow::TurnCount);
 
     AngleSteps angles;
     angles.step = Stored(kTwoPi * fi / 360);
@@ -106,8 +106,10 @@ void ArhimedClick(ProgramState& s) {
     s.OUTeps.Append("stroke");
 
     const ParameterTable& cells = s.ArhimedGrid;
-    ProposeAndSave(s, "spiral R" + cells.Cell(1, StartRadius) + "mm Fi" + cells.Cell(1, AngleStep) + " step" +
-                          cells.Cell(1, TurnPitch) + " rev" + cells.Cell(1, TurnCount));
+    ProposeAndSave(s, "spiral R" + cells.Cell(1, ArhimedGridRow::StartRadius) + "mm Fi" +
+                          cells.Cell(1, ArhimedGridRow::AngleStep) + " step" +
+                          cells.Cell(1, ArhimedGridRow::TurnPitch) + " rev" +
+                          cells.Cell(1, ArhimedGridRow::TurnCount));
 }
 
 } // namespace velmora

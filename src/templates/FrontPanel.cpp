@@ -69,10 +69,10 @@ void DrawEdge(ProgramState& s, const PanelEdge& edge, double length, double tabH
 
 void BoxFasadClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const double W = s.Value(s.ParamGrid, InnerWidth);
-    const double H = s.Value(s.ParamGrid, InnerHeight);
-    const double T = s.Value(s.ParamGrid, TabProtrusion);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    const double W = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    const double H = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    const double T = s.Value(s.ParamGrid, ParamGridRow::TabProtrusion);
+    s.CutterDiameter = s.Value(s.ParamGrid, ParamGridRow::CutterDiameter);
 
     SetPen(s, s.origin.OriginX, s.origin.OriginY);
     pMoveTo(s, 0, 0);

@@ -32,7 +32,8 @@ void HoleThenNextCorner(ProgramState& s, const SlotRow& row, const ScrewHoles& h
         ScrewHole(s, halfAcross, centre);
     else
         ScrewHole(s, centre, halfAcross);
-    const double screwDiameter = s.Value(s.GridScrewL, ScrewDiameter); // just converted by the hole
+    const double screwDiameter =
+        s.Value(s.GridScrewL, GridScrewLRow::ScrewDiameter); // just converted by the hole
     pMoveTo(s, Stored(holes.centreToNextX + screwDiameter / 6.0L),
             row.along == Along::Y ? Stored(row.pitch) : 0);
 }

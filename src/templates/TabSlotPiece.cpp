@@ -24,12 +24,12 @@ void ZubPazClick(ProgramState& s) {
     s.TemplateName = "tab";
     ClearepsClick(s);
 
-    const double t = s.Value(s.ZubPazGrid, ZubThickness);
-    const double a = s.Value(s.ZubPazGrid, ZubThicknessAllowance);
-    const double b = s.Value(s.ZubPazGrid, ZubLengthAllowance);
-    s.CutterDiameter = s.Value(s.ZubPazGrid, ZubCutter);
-    const double lz = s.Value(s.ZubPazGrid, TabLength);
-    const double g = s.Value(s.ZubPazGrid, TabGap);
+    const double t = s.Value(s.ZubPazGrid, ZubPazGridRow::MaterialThickness);
+    const double a = s.Value(s.ZubPazGrid, ZubPazGridRow::TabThicknessAllowance);
+    const double b = s.Value(s.ZubPazGrid, ZubPazGridRow::TabLengthAllowance);
+    s.CutterDiameter = s.Value(s.ZubPazGrid, ZubPazGridRow::CutterDiameter);
+    const double lz = s.Value(s.ZubPazGrid, ZubPazGridRow::TabLength);
+    const double g = s.Value(s.ZubPazGrid, ZubPazGridRow::TabGap);
     SetPen(s, 0, 0);
 
     const bool notched = s.options.ExtAngle2;
@@ -60,8 +60,9 @@ void ZubPazClick(ProgramState& s) {
     s.OUTeps.Append("stroke");
 
     const ParameterTable& cells = s.ZubPazGrid;
-    ProposeAndSave(s, cells.Cell(1, ZubThickness) + "mm " + cells.Cell(1, TabLength) + "x" +
-                          cells.Cell(1, TabGap) + " tab");
+    ProposeAndSave(s, cells.Cell(1, ZubPazGridRow::MaterialThickness) + "mm " +
+                          cells.Cell(1, ZubPazGridRow::TabLength) + "x" +
+                          cells.Cell(1, ZubPazGridRow::TabGap) + " tab");
 }
 
 } // namespace velmora

@@ -14,8 +14,9 @@ using namespace frame;
 // The six cells in row order, so that the first bad one is the one reported; then the derived steps.
 FrameSizes ReadFrameSizes(const ProgramState& s) {
     FrameSizes z{};
-    for (int row = TransThickness; row <= ClearanceAllowance; ++row)
-        z[kThickness + row - TransThickness] = s.Value(s.TransGrid, row);
+    for (int symbol = kThickness; symbol <= kClearance; ++symbol)
+        z[symbol] = s.Value(s.TransGrid,
+                            TransGridRow{RowIndex(TransGridRow::MaterialThickness) + symbol - kThickness});
     z[kThird] = Stored((Extended(z[kHeight]) - 2.0L * z[kThickness]) / 3);
     z[kHoleRise] = Stored(Extended(z[kWidth]) / 4);
     z[kHoleStride] = Stored(Extended(z[kCore]) / 3);
@@ -91,9 +92,10 @@ void FullTransClick(ProgramState& s) {
     s.OUTeps.Append("stroke");
 
     const ParameterTable& t = s.TransGrid;
-    ProposeAndSave(s, t.Cell(1, TransThickness) + "mm " + t.Cell(1, WindowHeight) + "x" +
-                          t.Cell(1, WindowWidth) + "x" + t.Cell(1, CoreWidth) +
-                          (variant.number == 2 ? " V2" : " V1") + s.TemplateName);
+    ProposeAndSave(s, t.Cell(1, TransGridRow::MaterialThickness) + "mm " +
+                          t.Cell(1, TransGridRow::WindowHeight) + "x" + t.Cell(1, TransGridRow::WindowWidth) +
+                          "x" + t.Cell(1, TransGridRow::CoreWidth) + (variant.number == 2 ? " V2" : " V1") +
+                          s.TemplateName);
 }
 
 } // namespace velmora

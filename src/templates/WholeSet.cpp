@@ -7,10 +7,10 @@ namespace velmora {
 
 void DrawWholeSet(ProgramState& s, const SetGenerators& generators) {
     s.DecimalSeparator = '.';
-    const double t = s.Value(s.ParamGrid, MaterialThickness);
-    const double W = s.Value(s.ParamGrid, InnerWidth);
-    const double H = s.Value(s.ParamGrid, InnerHeight);
-    const double D = s.Value(s.ParamGrid, InnerDepth);
+    const double t = s.Value(s.ParamGrid, ParamGridRow::MaterialThickness);
+    const double W = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    const double H = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    const double D = s.Value(s.ParamGrid, ParamGridRow::InnerDepth);
     s.TemplateName = " full";
     ClearepsClick(s);
 

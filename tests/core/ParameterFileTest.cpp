@@ -52,9 +52,9 @@ TEST(ParameterFile, SavesEveryCellTabEndedAndEveryRowCrLfEnded) {
 TEST(ParameterFile, LoadsWhatItSaved) {
     TempFolder folder;
     ParameterTable table = MakeParamGrid();
-    table.SetCell(1, InnerWidth, "");
-    table.SetCell(1, TabThicknessAllowance, "0,1");
-    table.SetCell(0, MaterialThickness, "x y  z ");
+    table.SetCell(1, ParamGridRow::InnerWidth, "");
+    table.SetCell(1, ParamGridRow::TabThicknessAllowance, "0,1");
+    table.SetCell(0, ParamGridRow::MaterialThickness, "x y  z ");
     SaveCellsToFile(table, folder.File("p.txt"));
     ParameterTable loaded = MakeParamGrid();
     LoadCellsFromFile(loaded, folder.File("p.txt"));

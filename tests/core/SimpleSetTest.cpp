@@ -29,10 +29,10 @@ std::vector<std::vector<std::string>> Panels(const TestState& t) {
 }
 
 void SetSizes(ProgramState& s, const char* t, const char* W, const char* H, const char* D) {
-    s.ParamGrid.SetCell(1, MaterialThickness, t);
-    s.ParamGrid.SetCell(1, InnerWidth, W);
-    s.ParamGrid.SetCell(1, InnerHeight, H);
-    s.ParamGrid.SetCell(1, InnerDepth, D);
+    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, t);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, W);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, H);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, D);
 }
 
 struct LayoutCase {
@@ -141,7 +141,7 @@ TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
         const auto lines = s.OUTeps.Lines();
         strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
     };
-    s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
+    s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
     s.options.PinSel = 0;
     AllSimpClick(s);
     EXPECT_EQ(strokesAtMessage, (std::vector<long>{2, 3}));
@@ -153,7 +153,7 @@ TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
 
 TEST(SimpleSet, NonNumberCellSavesNothing) {
     struct Case {
-        int row;
+        testing::AnyRow row;
         int panelsDrawn; // -1: stopped before the document was touched
     };
     // The command reads rows 1-4 itself; the front panel reads 8 and 9, the bottom plate 5 to 7 as well.

@@ -167,7 +167,7 @@ TEST(SimpleSideWall, WarnsOfAFallingBottomWithoutChangingTheDrawing) {
         SCOPED_TRACE(std::string(c.frameAllowance) + " / PinSel " + std::to_string(c.pinSel));
         TestState t, reference;
         for (TestState* x : {&t, &reference})
-            x->s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
+            x->s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
         t.s.options.PinSel = c.pinSel;
         reference.s.options.PinSel = 2;
         EXPECT_EQ(DrawWall(t), DrawWall(reference));
@@ -196,7 +196,7 @@ TEST(SimpleSideWall, ReadsTheCornerBoxAsItDraws) {
     testing::ScriptedDialogs dialogs;
     ProgramState s(dialogs, testing::PinnedHost());
     dialogs.onMessage = [&] { s.options.ExtAngle = true; }; // "cut straight inside corners" ticked meanwhile
-    s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
+    s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
     s.options.PinSel = 0;
     SimpSideClick(s);
     EXPECT_EQ(s.OUTeps.Count(), 138u);
@@ -217,24 +217,25 @@ TEST(SimpleSideWall, NonNumberCellStopsBeforeTheFirstLine) {
         EXPECT_TRUE(t.dialogs.messages.empty());
     }
     TestState widthNotRead;
-    widthNotRead.s.ParamGrid.SetCell(1, InnerWidth, "abc");
+    widthNotRead.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "abc");
     EXPECT_EQ(DrawWall(widthNotRead).size(), 54u);
 }
 
 struct ScrewTableCase {
     bool extAngle;
     bool screwCheck;
-    int badRow;
+    testing::AnyRow badRow;
     bool fails;
     size_t lines; // written before the error, or the whole panel
 };
 
 TEST(SimpleSideWall, ReadsTheSlotTableOnlyForItsScrews) {
     const ScrewTableCase cases[] = {
-        {false, true, ScrewDiameter, true, 5}, // the first hole, after the first slot
-        {false, true, NutDistance, true, 48},  // the first captive-nut slot edge
-        {true, true, NutDistance, false, 158}, // notches replace the slot edges; holes read row 4 only
-        {false, false, ScrewDiameter, false, 54},
+        {false, true, GridScrewLRow::ScrewDiameter, true, 5}, // the first hole, after the first slot
+        {false, true, GridScrewLRow::NutDistance, true, 48},  // the first captive-nut slot edge
+        {true, true, GridScrewLRow::NutDistance, false,
+         158}, // notches replace the slot edges; holes read row 4 only
+        {false, false, GridScrewLRow::ScrewDiameter, false, 54},
     };
     for (const ScrewTableCase& c : cases) {
         SCOPED_TRACE(c.badRow);
@@ -271,15 +272,15 @@ TEST(SideCommand, DrawsTheWallAloneAtTheSheetOrigin) {
 
 TEST(SideCommand, ProposesTheCellsAsTyped) {
     TestState t;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "200.0");
-    t.s.ParamGrid.SetCell(1, InnerDepth, " 110");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "200.0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, " 110");
     Button6Click(t.s);
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"5mm 200.0x100x 110 side"});
 }
 
 TEST(SideCommand, NonNumberHeightKeepsThePreviousTemplate) {
     testing::TempFolder folder;
-    testing::ExpectBadCellEndsCommand(Button6Click, "Side", InnerHeight, "1OO", folder);
+    testing::ExpectBadCellEndsCommand(Button6Click, "Side", ParamGridRow::InnerHeight, "1OO", folder);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
         FormCreate(t.s, [this] {
             ++switches;
             // The language test runs after the enclosure and test-piece files and before the transformer's.
-            EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+            EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "30");
         });
     }
     std::string StartError() {
@@ -62,8 +62,8 @@ TEST_F(StartAndClose, WithoutFilesTheTablesKeepTheirDefaults) {
     Start();
     EXPECT_FALSE(t.s.RestartPending);
     EXPECT_EQ(switches, 0);
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "200");
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, ParamGridRow::InnerWidth), "200");
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "30");
 }
 
 TEST_F(StartAndClose, LoadsTheThreeFilesFromTheCurrentFolder) {
@@ -73,11 +73,11 @@ TEST_F(StartAndClose, LoadsTheThreeFilesFromTheCurrentFolder) {
     WriteBytes("GridScrewL.txt", "\r\n\tx\r\n");
     WriteBytes(program.File("ParamGrid.txt"), "\r\n\r\n\t999\t\r\n"); // the program's folder is not read
     Start();
-    EXPECT_EQ(t.s.ParamGrid.Cell(0, InnerWidth), "W");
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250");
-    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, TabLength), "30");
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "31");
-    EXPECT_EQ(t.s.GridScrewL.Cell(1, NutDistance), "10");
+    EXPECT_EQ(t.s.ParamGrid.Cell(0, ParamGridRow::InnerWidth), "W");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, ParamGridRow::InnerWidth), "250");
+    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, ZubPazGridRow::TabLength), "30");
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "31");
+    EXPECT_EQ(t.s.GridScrewL.Cell(1, GridScrewLRow::NutDistance), "10");
     EXPECT_EQ(switches, 0);
 }
 
@@ -99,9 +99,9 @@ TEST_F(StartAndClose, AnUnreadableFileStopsTheStart) {
     WriteBytes("ParamGrid.txt", "x\tValue\t\r\n\r\n\t250\t\r\n");
     EXPECT_EQ(StartError(),
               "Cannot open file \"" + (current.File("ParamZub.txt")) + "\". No such device or address");
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250"); // loaded before: kept
-    EXPECT_EQ(switches, 0);                              // the language test is skipped
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, ParamGridRow::InnerWidth), "250"); // loaded before: kept
+    EXPECT_EQ(switches, 0);                                            // the language test is skipped
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "30");
     EXPECT_FALSE(t.s.RestartPending);
 }
 
@@ -112,7 +112,7 @@ TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
 
 TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
     t.s.RestartPending = false;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "0,1");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "0,1");
     t.s.ParamGrid.SetRowCount(11);
     t.s.ParamGrid.SetCell(0, 10, "extra");
     FormClose(t.s);
@@ -129,7 +129,7 @@ TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
 TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
     t.s.RestartPending = false;
     RelabelTablesInEnglish(t.s.ParamGrid, t.s.ZubPazGrid, t.s.ArhimedGrid);
-    t.s.TransGrid.SetCell(1, CoreWidth, "");
+    t.s.TransGrid.SetCell(1, TransGridRow::CoreWidth, "");
     t.s.ZubPazGrid.SetColCount(3);
     FormClose(t.s);
 
@@ -138,8 +138,8 @@ TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
     bool switched = false;
     FormCreate(next.s, [&] { switched = true; });
     EXPECT_TRUE(switched);
-    EXPECT_EQ(next.s.ParamGrid.Cell(0, InnerWidth), "Inner width");
-    EXPECT_EQ(next.s.TransGrid.Cell(1, CoreWidth), "");
+    EXPECT_EQ(next.s.ParamGrid.Cell(0, ParamGridRow::InnerWidth), "Inner width");
+    EXPECT_EQ(next.s.TransGrid.Cell(1, TransGridRow::CoreWidth), "");
     EXPECT_EQ(next.s.ZubPazGrid.ColCount(), 3);
 }
 

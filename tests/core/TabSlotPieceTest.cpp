@@ -78,23 +78,24 @@ TEST_F(TabSlot, ReliefNotchesFallIntoTheMaterial) {
 
 TEST_F(TabSlot, CellsParseWithAPointAndGoIntoTheNameAsTyped) {
     t.s.DecimalSeparator = ',';
-    t.s.ZubPazGrid.SetCell(1, ZubThickness, "4.0");
-    t.s.ZubPazGrid.SetCell(1, TabGap, "30");
+    t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::MaterialThickness, "4.0");
+    t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::TabGap, "30");
     ZubPazClick(t.s);
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"4.0mm 25x30 tab"});
 }
 
 struct FailureCase {
     bool enclosureTable; // ParamGrid, else ZubPazGrid
-    int row;
+    testing::AnyRow row;
     size_t linesAfter;     // 1: the previous template kept; 20: the new header alone
     double cutterDiameter; // what CutterDiameter holds afterwards
 };
 
 TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
     const FailureCase cases[] = {
-        {true, InnerWidth, 1, 9},  {true, InnerDepth, 1, 9},      {false, ZubThickness, 20, 9},
-        {false, ZubCutter, 20, 9}, {false, TabLength, 20, 3.175}, {false, TabGap, 20, 3.175},
+        {true, ParamGridRow::InnerWidth, 1, 9},           {true, ParamGridRow::InnerDepth, 1, 9},
+        {false, ZubPazGridRow::MaterialThickness, 20, 9}, {false, ZubPazGridRow::CutterDiameter, 20, 9},
+        {false, ZubPazGridRow::TabLength, 20, 3.175},     {false, ZubPazGridRow::TabGap, 20, 3.175},
     };
     for (const FailureCase& c : cases) {
         testing::TestState fresh;
@@ -119,11 +120,13 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
 
 // The cells are read as t, a, b, d, then Lz and G: with all of them bad, each fix shows the next.
 TEST_F(TabSlot, FirstBadCellIsTheOneReported) {
-    const int readOrder[] = {ZubThickness, ZubThicknessAllowance, ZubLengthAllowance, ZubCutter, TabLength,
-                             TabGap};
-    for (int row : readOrder)
+    const testing::AnyRow readOrder[] = {
+        ZubPazGridRow::MaterialThickness,  ZubPazGridRow::TabThicknessAllowance,
+        ZubPazGridRow::TabLengthAllowance, ZubPazGridRow::CutterDiameter,
+        ZubPazGridRow::TabLength,          ZubPazGridRow::TabGap};
+    for (testing::AnyRow row : readOrder)
         t.s.ZubPazGrid.SetCell(1, row, "bad" + std::to_string(row));
-    for (int row : readOrder) {
+    for (testing::AnyRow row : readOrder) {
         try {
             ZubPazClick(t.s);
             ADD_FAILURE() << "no error for row " << row;
