@@ -22,11 +22,20 @@
 #include <QTableView>
 
 #include <exception>
+#include <type_traits>
 
 namespace velmora {
 namespace {
 
 const char* const kCaption = "Velmora v2.7  support@velmora.example";
+
+// A radio group's checked item is the option's value: the enums list the items in order.
+template <auto option> int ItemOf(const OptionBoxes& options) {
+    return static_cast<int>(options.*option);
+}
+template <auto option> void Choose(OptionBoxes& options, int item) {
+    options.*option = static_cast<std::remove_reference_t<decltype(options.*option)>>(item);
+}
 
 } // namespace
 
@@ -130,20 +139,22 @@ void TTruvaneForm::BindOptionBoxes() {
 
     struct GroupBinding {
         const char* group;
-        int OptionBoxes::*item;
+        int (*item)(const OptionBoxes&);
+        void (*choose)(OptionBoxes&, int);
         Handler onChange;
     };
     const GroupBinding groups[] = {
-        {"PinSel", &OptionBoxes::PinSel, nullptr},
-        {"SelKarkas", &OptionBoxes::SelKarkas, &TTruvaneForm::SelKarkasClick},
+        {"PinSel", ItemOf<&OptionBoxes::PinSel>, Choose<&OptionBoxes::PinSel>, nullptr},
+        {"SelKarkas", ItemOf<&OptionBoxes::SelKarkas>, Choose<&OptionBoxes::SelKarkas>,
+         &TTruvaneForm::SelKarkasClick},
     };
     for (const GroupBinding& binding : groups) {
         auto* items = Find<QButtonGroup>((std::string(binding.group) + "Items").c_str());
-        items->button(s_.options.*binding.item)->setChecked(true);
+        items->button(binding.item(s_.options))->setChecked(true);
         connect(items, &QButtonGroup::idToggled, this, [this, binding](int id, bool checked) {
             if (!checked) return;
             Run([this, binding, id] {
-                s_.options.*binding.item = id;
+                binding.choose(s_.options, id);
                 if (binding.onChange) (this->*binding.onChange)();
             });
         });

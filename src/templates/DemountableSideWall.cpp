@@ -26,11 +26,11 @@ void FarEdge(ProgramState& s, const WallSizes& z) {
     const double margin = Stored(z.t + Extended(k));
     SetPenAt(s, 0, 0);
     pMoveTo(s, 0, 0);
-    const int feet = s.options.PinSel;
-    const Extended height = z.H + (feet == 0 ? 1.0L : 2.0L) * z.t + k;
+    const Feet feet = s.options.PinSel;
+    const Extended height = z.H + (feet == Feet::None ? 1.0L : 2.0L) * z.t + k;
     pLineTo(s, 0, -margin);
     pLineTo(s, Stored(height), 0);
-    if (feet == 2) {
+    if (feet == Feet::Two) {
         pLineTo(s, 0, Stored(z.t + Extended(k) + z.D / 4.0L));
         pLineTo(s, -k, 0);
         pLineTo(s, 0, Stored(z.D / 2.0L));

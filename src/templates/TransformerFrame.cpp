@@ -86,7 +86,7 @@ void FullTransClick(ProgramState& s) {
     s.TemplateName = " trans";
     ClearepsClick(s);
 
-    const FrameVariant& variant = s.options.SelKarkas == 1 ? kVariant2 : kVariant1;
+    const FrameVariant& variant = s.options.SelKarkas == TransformerVariant::Two ? kVariant2 : kVariant1;
     DrawRow(s, z, variant, 0);
     DrawRow(s, z, variant, -pitch);
     s.OUTeps.Append("stroke");

@@ -42,7 +42,7 @@ void Prepare(ProgramState& s, const Sizes& z, const SetOptions& o) {
     s.options.ScrewCheck = o.screwCheck;
     s.options.CheckBoxOneZub = o.oneZub;
     s.options.CAngle = o.cAngle;
-    s.options.PinSel = o.pinSel;
+    s.options.PinSel = Feet{o.pinSel};
 }
 
 const Sizes kDefaultSizes{"5", "200", "100", "110"};
@@ -144,7 +144,7 @@ TEST(FullCase, ProposesTheSizesAsTypedAndTheFeet) {
           Case{"5", 0, "5mm 200x100x110 full leg No"}, Case{"5.0", 2, "5.0mm 200x100x110 full leg 2"}}) {
         TestState t;
         t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, c.thickness);
-        t.s.options.PinSel = c.pinSel;
+        t.s.options.PinSel = Feet{c.pinSel};
         FullCaseClick(t.s);
         EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{c.name});
     }
@@ -168,7 +168,7 @@ TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
         std::vector<size_t> linesDrawn; // how much of the set was drawn when each side wall warned
         dialogs.onMessage = [&] { linesDrawn.push_back(s.OUTeps.Count()); };
         s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
-        s.options.PinSel = c.pinSel;
+        s.options.PinSel = Feet{c.pinSel};
         FullCaseClick(s);
 
         const auto lines = s.OUTeps.Lines();

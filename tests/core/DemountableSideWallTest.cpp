@@ -26,7 +26,7 @@ struct SideOptions {
 
 // The wall drawn into an empty document, so that every line is the panel's.
 std::vector<std::string> DrawSide(testing::TestState& t, SideOptions options = {}) {
-    t.s.options.PinSel = options.pinSel;
+    t.s.options.PinSel = Feet{options.pinSel};
     t.s.options.CheckBoxOneZub = options.oneZub;
     t.s.options.ShortOpora = options.shortOpora;
     t.s.options.ExtAngle = options.extAngle;
@@ -232,7 +232,7 @@ TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
         dialogs.onMessage = [&] { linesWhenShown.push_back(s.OUTeps.Count()); };
         s.OUTeps.Append("earlier panel");
         s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
-        s.options.PinSel = c.pinSel;
+        s.options.PinSel = Feet{c.pinSel};
         BoxSideClick(s);
         SCOPED_TRACE(std::string("k ") + c.frameAllowance + " PinSel " + std::to_string(c.pinSel));
         EXPECT_EQ(dialogs.messages, c.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
@@ -272,7 +272,7 @@ TEST(DemountableSideWall, CellThatIsNoNumberStopsBeforeAnyLineOrWarning) {
         t.s.OUTeps.Append("earlier panel");
         t.s.FrameAllowance = 77;
         t.s.CutterDiameter = 88;
-        t.s.options.PinSel = 0;
+        t.s.options.PinSel = Feet::None;
         t.s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0"); // would warn once every cell is read
         // The cells read after it fail too: the first one read is the one reported.
         for (size_t later = i + 1; later < std::size(readOrder); ++later)

@@ -144,7 +144,7 @@ TEST(SimpleBottom, FollowsOnlyItsOwnBoxes) {
         {"ScrewCheck", [](OptionBoxes& o) { o.ScrewCheck = !o.ScrewCheck; }},
         {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }},
         {"ShortOpora", [](OptionBoxes& o) { o.ShortOpora = !o.ShortOpora; }},
-        {"PinSel", [](OptionBoxes& o) { o.PinSel = 0; }},
+        {"PinSel", [](OptionBoxes& o) { o.PinSel = Feet::None; }},
     };
     for (const auto& [name, toggle] : toggles) {
         TestState t;

@@ -142,7 +142,7 @@ TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
         strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
     };
     s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
-    s.options.PinSel = 0;
+    s.options.PinSel = Feet::None;
     AllSimpClick(s);
     EXPECT_EQ(strokesAtMessage, (std::vector<long>{2, 3}));
     EXPECT_EQ(dialogs.messages,

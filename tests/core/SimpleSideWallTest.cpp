@@ -168,8 +168,8 @@ TEST(SimpleSideWall, WarnsOfAFallingBottomWithoutChangingTheDrawing) {
         TestState t, reference;
         for (TestState* x : {&t, &reference})
             x->s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
-        t.s.options.PinSel = c.pinSel;
-        reference.s.options.PinSel = 2;
+        t.s.options.PinSel = Feet{c.pinSel};
+        reference.s.options.PinSel = Feet::Two;
         EXPECT_EQ(DrawWall(t), DrawWall(reference));
         EXPECT_EQ(t.dialogs.messages, c.warned ? std::vector<std::string>{text} : std::vector<std::string>{});
     }
@@ -183,7 +183,7 @@ TEST(SimpleSideWall, IgnoresTheBoxesOfOtherPanels) {
         {"ShortOpora", [](OptionBoxes& o) { o.ShortOpora = !o.ShortOpora; }},
         {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }},
         {"SimpCAngl", [](OptionBoxes& o) { o.SimpCAngl = !o.SimpCAngl; }},
-        {"PinSel", [](OptionBoxes& o) { o.PinSel = 1; }},
+        {"PinSel", [](OptionBoxes& o) { o.PinSel = Feet::One; }},
     };
     for (const auto& [name, toggle] : toggles) {
         TestState t;
@@ -197,7 +197,7 @@ TEST(SimpleSideWall, ReadsTheCornerBoxAsItDraws) {
     ProgramState s(dialogs, testing::PinnedHost());
     dialogs.onMessage = [&] { s.options.ExtAngle = true; }; // "cut straight inside corners" ticked meanwhile
     s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
-    s.options.PinSel = 0;
+    s.options.PinSel = Feet::None;
     SimpSideClick(s);
     EXPECT_EQ(s.OUTeps.Count(), 138u);
 }

@@ -47,7 +47,7 @@ struct DrawnFrame {
     testing::TestState t;
 
     void Draw(int variant) {
-        t.s.options.SelKarkas = variant;
+        t.s.options.SelKarkas = TransformerVariant{variant};
         FullTransClick(t.s);
     }
     std::vector<PathPoint> Path() const {
