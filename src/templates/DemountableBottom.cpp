@@ -12,6 +12,9 @@
 namespace velmora {
 namespace {
 
+// How far a jumper notch reaches beyond twice the thickness into the ear, whatever the sizes.
+constexpr Extended kJumperNotchReach = 2;
+
 // The ear edges ending at or starting from an inside corner: the notches fall into the material.
 constexpr EdgeOperation EdgeToInsideCorner = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation EdgeFromInsideCorner = ExtAngleEdge<pExt_LineTo>;
@@ -66,7 +69,7 @@ void JumperNotch(ProgramState& s, const PlateSizes& z, double cornerX, Extended 
 }
 
 void JumperNotches(ProgramState& s, const PlateSizes& z) {
-    const Extended depth = 2.0L * z.t + 2.0L;
+    const Extended depth = 2.0L * z.t + kJumperNotchReach;
     JumperNotch(s, z, 0, -depth);
     JumperNotch(s, z, z.W, depth);
 }

@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+// How far the jumper hole reaches beyond the thickness on each side of x = H, whatever the sizes.
+constexpr Extended kJumperHoleReach = 2;
+
 // The lid edge up to its first tab, between two tabs and on from its last: the notches fall into the
 // material.
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
@@ -88,10 +91,10 @@ void SupportSlot(ProgramState& s, const WallSizes& z) {
 
 // The hole for the bottom-support jumper, centred on (H, D/2), counter-clockwise.
 void JumperHole(ProgramState& s, const WallSizes& z) {
-    const double length = Stored(2.0L * z.t + 4.0L);
+    const double length = Stored(2.0L * z.t + 2 * kJumperHoleReach);
     const double width = Stored(2.0L * z.t);
     SetPenAt(s, 0, 0);
-    pMoveTo(s, Stored(z.H + Extended(z.t) + 2.0L), Stored(z.D / 2.0L - z.t));
+    pMoveTo(s, Stored(z.H + Extended(z.t) + kJumperHoleReach), Stored(z.D / 2.0L - z.t));
     TraceRectangle(s, pLineTo, 0, width, pLineTo, -length, 0);
 }
 

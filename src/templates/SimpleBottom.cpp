@@ -12,16 +12,16 @@ namespace {
 
 // Wo by Do around the inner area, counter-clockwise; chamfered, each corner is cut at 45 degrees by d along
 // both edges.
-void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
+void Outline(ProgramState& s, const PlateSizes& z, bool chamfered) {
     const double k = s.FrameAllowance;
     const double c = chamfered ? s.CutterDiameter : 0;
     // Wo - 2d and Do - 2d are each one sum: the outer sizes are never rounded on their own.
-    const double across = Stored(Extended(p.W) + 2 * Extended(p.t) + 2 * Extended(k) - 2 * Extended(c));
-    const double up = Stored(Extended(p.D) + 2 * Extended(p.t) + 2 * Extended(k) - 2 * Extended(c));
+    const double across = Stored(Extended(z.W) + 2 * Extended(z.t) + 2 * Extended(k) - 2 * Extended(c));
+    const double up = Stored(Extended(z.D) + 2 * Extended(z.t) + 2 * Extended(k) - 2 * Extended(c));
     auto corner = [&](double dx, double dy) {
         if (chamfered) pLineTo(s, dx, dy);
     };
-    pMoveTo(s, Stored(-(Extended(p.t) + k) + c), Stored(-(Extended(p.t) + k)));
+    pMoveTo(s, Stored(-(Extended(z.t) + k) + c), Stored(-(Extended(z.t) + k)));
     pLineTo(s, across, 0);
     corner(c, c);
     pLineTo(s, 0, up);
@@ -36,12 +36,12 @@ void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
 
 void SimpBoxDowClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const PlateSizes p = ReadPlateSizes(s);
+    const PlateSizes z = ReadPlateSizes(s);
 
-    DrawFrontAndRearSlots(s, p, false);
+    DrawFrontAndRearSlots(s, z, false);
     SetPenAt(s, 0, 0);
-    Outline(s, p, s.options.SimpCAngl);
-    DrawSupportSlotPairs(s, p, p.D - (2.0L * p.t + p.D / 8.0L) + p.b);
+    Outline(s, z, s.options.SimpCAngl);
+    DrawSupportSlotPairs(s, z, z.D - (2.0L * z.t + z.D / 8.0L) + z.b);
     s.OUTeps.Append("stroke");
 }
 

@@ -30,9 +30,9 @@ void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
 }
 
 // The counter-clockwise outline with three tabs on each long edge, which enter the lid plates' side slots.
-void Outline(ProgramState& s, const WallSizes& w) {
-    const double margin = Stored(Extended(w.t) + s.FrameAllowance);
-    const double end = w.D / 12, tab = w.D / 6;
+void Outline(ProgramState& s, const WallSizes& z) {
+    const double margin = Stored(Extended(z.t) + s.FrameAllowance);
+    const double end = z.D / 12, tab = z.D / 6;
     auto tabsAlongEdge = [&](double out, double along, EdgeOperation screwSlotEdge) {
         for (int i = 0; i < 3; ++i) {
             pLineTo(s, out, 0);
@@ -43,16 +43,16 @@ void Outline(ProgramState& s, const WallSizes& w) {
     };
     pMoveTo(s, 0, 0);
     pLineTo(s, 0, -margin);
-    pLineTo(s, w.H, 0);
+    pLineTo(s, z.H, 0);
     pLineTo(s, 0, margin);
     EdgeBeforeTabs(s, 0, end);
-    tabsAlongEdge(w.T, tab, pLineToScrewLft);
+    tabsAlongEdge(z.T, tab, pLineToScrewLft);
     EdgeAfterTabs(s, 0, end);
     pLineTo(s, 0, margin);
-    pLineTo(s, -w.H, 0);
+    pLineTo(s, -z.H, 0);
     pLineTo(s, 0, -margin);
     EdgeBeforeTabs(s, 0, -end);
-    tabsAlongEdge(-w.T, -tab, pLineToScrewRgt);
+    tabsAlongEdge(-z.T, -tab, pLineToScrewRgt);
     EdgeAfterTabs(s, 0, -end);
 }
 
@@ -60,13 +60,13 @@ void Outline(ProgramState& s, const WallSizes& w) {
 
 void SimpSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const WallSizes w = ReadWallSizes(s);
+    const WallSizes z = ReadWallSizes(s);
 
     WarnIfBottomFallsOut(s);
 
-    DrawFrontAndRearSlots(s, w, true);
+    DrawFrontAndRearSlots(s, z, true);
     SetPenAt(s, 0, 0);
-    Outline(s, w);
+    Outline(s, z);
     s.OUTeps.Append("stroke");
 }
 

@@ -11,6 +11,9 @@
 namespace velmora {
 namespace {
 
+// The strip's edge lies twice the thickness and this much above the slots' lower sides, whatever the sizes.
+constexpr Extended kStripEdgeRise = 3;
+
 void DrawTab(ProgramState& s, double length, double depth) {
     pLineTo(s, 0, -depth);
     pLineTo(s, length, 0);
@@ -51,7 +54,7 @@ void ZubPazClick(ProgramState& s) {
                     .across = Extended(t) + a,
                     .longSide = slotSide,
                     .alongFirst = true});
-    pMoveTo(s, Stored(-(g / 2.0L + lz + g - b)), Stored(2.0L * t + 3));
+    pMoveTo(s, Stored(-(g / 2.0L + lz + g - b)), Stored(2.0L * t + kStripEdgeRise));
     edgeToTab(s, halfGap, 0);
     DrawTab(s, lz, t);
     edgeBetweenTabs(s, g, 0);

@@ -26,7 +26,7 @@ FrameSizes ReadFrameSizes(const ProgramState& s) {
 // The second row lies below the first by the taller of the wall piece and the cheek; a tie takes the piece.
 double RowPitch(const FrameSizes& z) {
     if ((4 * S + H).Sum(z) >= kCheekHeight.Sum(z)) return (6 * S + H).In(z);
-    return (kCheekHeight + 5).In(z);
+    return (kCheekHeight + kPieceSpacing).In(z);
 }
 
 void Move(ProgramState& s, const FrameSizes& z, const Segment& m) {
