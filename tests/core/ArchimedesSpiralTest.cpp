@@ -1,9 +1,9 @@
 #include "templates/ArchimedesSpiral.h"
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "document/Pen.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,7 @@ struct Spiral : ::testing::Test {
     long Vectors() const { return static_cast<long>(t.s.OUTeps.Count() - kHeaderLines) - 3; }
     // The error text of a command that is expected to fail.
     std::string ErrorOfCommand() {
-        try {
-            ArhimedClick(t.s);
-        } catch (const PlatformError& error) {
-            return error.what();
-        }
-        ADD_FAILURE() << "the command did not fail";
-        return {};
+        return testing::ErrorOf([&] { ArhimedClick(t.s); });
     }
     // The user would confirm the save dialog, so any file written shows in the folder.
     void ConfirmSave() {
@@ -145,12 +139,7 @@ TEST_F(Spiral, BadCellsLeaveTheHeaderOnlyAndSaveNothing) {
         SetPen(fresh.s, 3, 4);
         fresh.s.origin = PanelOrigin{7, 8};
         fresh.s.ArhimedGrid.SetCell(1, c.row, c.text);
-        try {
-            ArhimedClick(fresh.s);
-            ADD_FAILURE() << "no error for " << c.text;
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), c.error);
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { ArhimedClick(fresh.s); }), c.error) << c.text;
         EXPECT_EQ(fresh.s.OUTeps.Count(), kHeaderLines) << c.text;
         EXPECT_EQ(fresh.s.TemplateName, "Spiral");
         EXPECT_EQ(fresh.s.origin.OriginX, 0);

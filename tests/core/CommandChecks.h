@@ -26,7 +26,7 @@ inline void ExpectBadCellEndsCommand(void (&command)(ProgramState&), const std::
     t.dialogs.confirm = true;
     t.dialogs.savePath = folder.File("never.dxf");
     t.s.ParamGrid.SetCell(1, row, text);
-    EXPECT_THROW(command(t.s), PlatformError);
+    EXPECT_EQ(ErrorOf([&] { command(t.s); }), NotANumber(text));
     if (row == ParamGridRow::InnerWidth || row == ParamGridRow::InnerHeight ||
         row == ParamGridRow::InnerDepth)
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous template"});

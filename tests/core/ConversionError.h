@@ -12,6 +12,11 @@ inline std::string NotANumber(const std::string& cell) {
     return "'" + cell + "' is not a valid floating point value";
 }
 
+// The platform's text for a cell that is no whole number.
+inline std::string NotAnInteger(const std::string& cell) {
+    return "'" + cell + "' is not a valid integer value";
+}
+
 // The text of the PlatformError that `run` ends with; a run that ends without one fails the test.
 template <class Run> std::string ErrorOf(Run&& run) {
     try {

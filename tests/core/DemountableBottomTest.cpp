@@ -5,7 +5,6 @@
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 

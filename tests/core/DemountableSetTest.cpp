@@ -5,7 +5,6 @@
 #include "TestState.h"
 #include "document/EpsHeaders.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 #include "templates/DemountableBottom.h"
 #include "templates/DemountableSideWall.h"
 #include "templates/FrontPanel.h"
@@ -260,7 +259,7 @@ TEST_P(FullCaseGeneratorCell, StopsInsideThePanelThatReadsIt) {
         Prepare(t->s, kDefaultSizes, c.options);
     FullCaseClick(good.s);
     (bad.s.*c.table).SetCell(1, c.row, "");
-    EXPECT_THROW(FullCaseClick(bad.s), PlatformError);
+    EXPECT_EQ(testing::ErrorOf([&] { FullCaseClick(bad.s); }), testing::NotANumber(""));
 
     // (the header differs only in the title line that copies the cell)
     const auto complete = good.DrawingAfter(kHeader);

@@ -6,7 +6,6 @@
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "document/EpsHeaders.h"
+#include "ConversionError.h"
 #include "TestState.h"
 #include "document/Pen.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -106,12 +106,7 @@ TEST(EnclosureHeader, ASizeThatIsNoNumberLeavesThePreviousDocument) {
         t.s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth,
                               c.row == ParamGridRow::InnerDepth ? "abc"
                                                                 : "x"); // a later bad cell is not reached
-        try {
-            ClearepsClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()), c.error);
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { ClearepsClick(t.s); }), c.error);
         EXPECT_EQ(t.EpsLines(), before);
     }
 }

@@ -1,8 +1,8 @@
 #include "params/ParameterFile.h"
+#include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
 #include "params/Tables.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +115,8 @@ TEST(ParameterFile, GrownRowsAndColumnsAreSavedBack) {
 TEST(ParameterFile, AMissingFileFailsWithThePlatformText) {
     TempFolder folder;
     ParameterTable table = SmallTable();
-    try {
-        LoadCellsFromFile(table, folder.File("none.txt"));
-        FAIL();
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file \"" + (folder.File("none.txt")) + "\". No such file or directory");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { LoadCellsFromFile(table, folder.File("none.txt")); }),
+              "Cannot open file \"" + (folder.File("none.txt")) + "\". No such file or directory");
     EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
 }
 

@@ -1,8 +1,8 @@
 #include "joints/ScrewHole.h"
+#include "ConversionError.h"
 #include "PathLineText.h"
 #include "TestState.h"
 #include "document/Pen.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -71,16 +71,7 @@ TEST(ScrewHole, OnlyTheDiameterCellIsRead) {
 
     t.s.GridScrewL.SetCell(1, GridScrewLRow::ScrewDiameter, "");
     const PenState pen = t.s.pen;
-    EXPECT_THROW(
-        {
-            try {
-                ScrewHole(t.s, 0, 0);
-            } catch (const PlatformError& error) {
-                EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
-                throw;
-            }
-        },
-        PlatformError);
+    EXPECT_EQ(testing::ErrorOf([&] { ScrewHole(t.s, 0, 0); }), testing::NotANumber(""));
     EXPECT_EQ(t.s.OUTeps.Count(), 10u);
     EXPECT_EQ(t.s.pen.PenX, pen.PenX);
     EXPECT_EQ(t.s.pen.PenY, pen.PenY);

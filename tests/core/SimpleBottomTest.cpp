@@ -1,9 +1,9 @@
 #include "templates/SimpleBottom.h"
 #include "CommandChecks.h"
+#include "OptionToggles.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -140,10 +140,10 @@ TEST(SimpleBottom, FollowsOnlyItsOwnBoxes) {
     TestState reference;
     const auto expected = DrawPlate(reference);
     const std::pair<const char*, void (*)(OptionBoxes&)> toggles[] = {
-        {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }},
-        {"ScrewCheck", [](OptionBoxes& o) { o.ScrewCheck = !o.ScrewCheck; }},
-        {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }},
-        {"ShortOpora", [](OptionBoxes& o) { o.ShortOpora = !o.ShortOpora; }},
+        {"CAngle", testing::Toggle<&OptionBoxes::CAngle>},
+        {"ScrewCheck", testing::Toggle<&OptionBoxes::ScrewCheck>},
+        {"CheckBoxOneZub", testing::Toggle<&OptionBoxes::CheckBoxOneZub>},
+        {"ShortOpora", testing::Toggle<&OptionBoxes::ShortOpora>},
         {"PinSel", [](OptionBoxes& o) { o.PinSel = Feet::None; }},
     };
     for (const auto& [name, toggle] : toggles) {
@@ -169,7 +169,7 @@ TEST(SimpleBottom, NonNumberCellStopsBeforeTheFirstLine) {
         t.s.FrameAllowance = 99;
         t.s.CutterDiameter = 77;
         t.s.ParamGrid.SetCell(1, row, "abc");
-        EXPECT_THROW(DrawPlate(t), PlatformError);
+        EXPECT_EQ(testing::ErrorOf([&] { DrawPlate(t); }), testing::NotANumber("abc"));
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier"});
         EXPECT_EQ(t.s.FrameAllowance, row == 9 ? 5 : 99);
         EXPECT_EQ(t.s.CutterDiameter, 77);

@@ -2,6 +2,7 @@
 #include "CommandChecks.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
+#include "OptionToggles.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
 #include "templates/FrontPanel.h"
@@ -115,9 +116,9 @@ TEST(SimpleSet, CornerBoxesOfTheDemountablePageShapeThePlatesOnly) {
         bool platesChange;
     };
     const Case cases[] = {
-        {"SimpCAngl", [](OptionBoxes& o) { o.SimpCAngl = !o.SimpCAngl; }, false},
-        {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }, true},
-        {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }, true},
+        {"SimpCAngl", testing::Toggle<&OptionBoxes::SimpCAngl>, false},
+        {"CAngle", testing::Toggle<&OptionBoxes::CAngle>, true},
+        {"CheckBoxOneZub", testing::Toggle<&OptionBoxes::CheckBoxOneZub>, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

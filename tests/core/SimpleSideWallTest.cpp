@@ -1,11 +1,11 @@
 #include "templates/SimpleSideWall.h"
 #include "CommandChecks.h"
 #include "ConversionError.h"
+#include "OptionToggles.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -179,10 +179,10 @@ TEST(SimpleSideWall, IgnoresTheBoxesOfOtherPanels) {
     TestState reference;
     const auto expected = DrawWall(reference);
     const std::pair<const char*, void (*)(OptionBoxes&)> toggles[] = {
-        {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }},
-        {"ShortOpora", [](OptionBoxes& o) { o.ShortOpora = !o.ShortOpora; }},
-        {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }},
-        {"SimpCAngl", [](OptionBoxes& o) { o.SimpCAngl = !o.SimpCAngl; }},
+        {"CheckBoxOneZub", testing::Toggle<&OptionBoxes::CheckBoxOneZub>},
+        {"ShortOpora", testing::Toggle<&OptionBoxes::ShortOpora>},
+        {"CAngle", testing::Toggle<&OptionBoxes::CAngle>},
+        {"SimpCAngl", testing::Toggle<&OptionBoxes::SimpCAngl>},
         {"PinSel", [](OptionBoxes& o) { o.PinSel = Feet::One; }},
     };
     for (const auto& [name, toggle] : toggles) {
@@ -244,7 +244,7 @@ TEST(SimpleSideWall, ReadsTheSlotTableOnlyForItsScrews) {
         t.s.options.ScrewCheck = c.screwCheck;
         t.s.GridScrewL.SetCell(1, c.badRow, "x");
         if (c.fails)
-            EXPECT_THROW(DrawWall(t), PlatformError);
+            EXPECT_EQ(testing::ErrorOf([&] { DrawWall(t); }), testing::NotANumber("x"));
         else
             EXPECT_NO_THROW(DrawWall(t));
         EXPECT_EQ(t.s.OUTeps.Count(), c.lines);

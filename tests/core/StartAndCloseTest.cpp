@@ -1,9 +1,9 @@
 #include "session/StartAndClose.h"
+#include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "params/ParameterFile.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,7 @@ protected:
         });
     }
     std::string StartError() {
-        try {
-            Start();
-        } catch (const PlatformError& e) {
-            return e.what();
-        }
-        return "no error";
+        return testing::ErrorOf([&] { Start(); });
     }
 };
 
@@ -107,7 +102,7 @@ TEST_F(StartAndClose, AnUnreadableFileStopsTheStart) {
 
 TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
     std::filesystem::create_directory("ParamGrid.txt");
-    EXPECT_EQ(StartError(), "no error");
+    EXPECT_NO_THROW(Start());
 }
 
 TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
@@ -152,13 +147,8 @@ TEST_F(StartAndClose, AfterTheRussianSwitchClosingSavesNothing) {
 TEST_F(StartAndClose, AFailedSaveLeavesTheLaterTablesUnsavedUntilTheNextClose) {
     t.s.RestartPending = false;
     std::filesystem::create_directory(program.File("ParamZub.txt"));
-    try {
-        FormClose(t.s);
-        FAIL();
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file \"" + (program.File("ParamZub.txt")) + "\". Is a directory");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { FormClose(t.s); }),
+              "Cannot create file \"" + (program.File("ParamZub.txt")) + "\". Is a directory");
     EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
     EXPECT_FALSE(std::filesystem::exists(program.File("TransGrid.txt")));
 

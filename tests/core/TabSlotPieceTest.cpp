@@ -1,7 +1,7 @@
 #include "templates/TabSlotPiece.h"
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +104,8 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
         fresh.s.CutterDiameter = 9;
         fresh.s.OUTeps.Append("earlier template");
         (c.enclosureTable ? fresh.s.ParamGrid : fresh.s.ZubPazGrid).SetCell(1, c.row, "5x");
-        try {
-            ZubPazClick(fresh.s);
-            ADD_FAILURE() << "no error for row " << c.row;
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), "'5x' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { ZubPazClick(fresh.s); }), testing::NotANumber("5x"))
+            << "row " << c.row;
         EXPECT_EQ(fresh.s.OUTeps.Count(), c.linesAfter) << "row " << c.row;
         EXPECT_EQ(fresh.s.CutterDiameter, c.cutterDiameter) << "row " << c.row;
         EXPECT_EQ(fresh.s.TemplateName, "tab");
@@ -127,13 +123,9 @@ TEST_F(TabSlot, FirstBadCellIsTheOneReported) {
     for (testing::AnyRow row : readOrder)
         t.s.ZubPazGrid.SetCell(1, row, "bad" + std::to_string(row));
     for (testing::AnyRow row : readOrder) {
-        try {
-            ZubPazClick(t.s);
-            ADD_FAILURE() << "no error for row " << row;
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "'bad" + std::to_string(row) + "' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { ZubPazClick(t.s); }),
+                  testing::NotANumber("bad" + std::to_string(row)))
+            << "row " << row;
         t.s.ZubPazGrid.SetCell(1, row, "1");
     }
     ZubPazClick(t.s);

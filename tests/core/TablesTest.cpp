@@ -1,4 +1,5 @@
 #include "params/Tables.h"
+#include "ConversionError.h"
 #include "platform/Cp1251.h"
 
 #include <gtest/gtest.h>
@@ -80,11 +81,13 @@ TEST(ParameterTable, ReadsValuesUnderTheDecimalSeparator) {
     EXPECT_EQ(table.Value(ParamGridRow::CutterDiameter, '.'), 3.175);
     table.SetCell(1, ParamGridRow::TabThicknessAllowance, "0,1");
     EXPECT_EQ(table.Value(ParamGridRow::TabThicknessAllowance, ','), 0.1);
-    EXPECT_THROW(table.Value(ParamGridRow::TabThicknessAllowance, '.'), std::exception);
+    EXPECT_EQ(testing::ErrorOf([&] { table.Value(ParamGridRow::TabThicknessAllowance, '.'); }),
+              testing::NotANumber("0,1"));
     ParameterTable spiral = MakeArhimedGrid();
     EXPECT_EQ(spiral.IntegerValue(ArhimedGridRow::TurnCount), 8);
     spiral.SetCell(1, ArhimedGridRow::TurnCount, "8.0");
-    EXPECT_THROW(spiral.IntegerValue(ArhimedGridRow::TurnCount), std::exception);
+    EXPECT_EQ(testing::ErrorOf([&] { spiral.IntegerValue(ArhimedGridRow::TurnCount); }),
+              testing::NotAnInteger("8.0"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/TextFile.h"
+#include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,9 @@
 namespace velmora {
 namespace {
 
+using testing::ErrorOf;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(WholeFile, WritesExactlyTheBytesAndReplacesAWholeFile) {
     TempFolder folder;
