@@ -41,7 +41,8 @@ struct SpiralRun {
 
     SpiralRun() {
         std::filesystem::create_directories(dir);
-        for (auto [row, text] : {std::pair{AngleStep, "0.00036"}, std::pair{TurnCount, "1"}})
+        for (auto [row, text] :
+             {std::pair{ArhimedGridRow::AngleStep, "0.00036"}, std::pair{ArhimedGridRow::TurnCount, "1"}})
             s.ArhimedGrid.SetCell(1, row, text);
         ArhimedClick(s);
         dxfGENClick(s);

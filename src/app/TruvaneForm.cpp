@@ -25,6 +25,7 @@
 #include <exception>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 namespace velmora {
 namespace {
@@ -52,8 +53,17 @@ const PictureSwap kPictureSwaps[] = {
     {"ExtAngle", [](const OptionBoxes& o) { return o.ExtAngle; }, "Image3", "Image11"},
     {"ExtAngle2", [](const OptionBoxes& o) { return o.ExtAngle2; }, "Image13", "Image4"},
     {"SimpChAgl", [](const OptionBoxes& o) { return o.SimpChAgl; }, "Image12", "Image6"},
-    {"SelKarkas", [](const OptionBoxes& o) { return o.SelKarkas == 1; }, "Image16", "Image15"},
+    {"SelKarkas", [](const OptionBoxes& o) { return o.SelKarkas == TransformerVariant::Two; }, "Image16",
+     "Image15"},
 };
+
+// A radio group's checked item is the option's value: the enums list the items in order.
+template <auto option> int ItemOf(const OptionBoxes& options) {
+    return static_cast<int>(options.*option);
+}
+template <auto option> void Choose(OptionBoxes& options, int item) {
+    options.*option = static_cast<std::remove_reference_t<decltype(options.*option)>>(item);
+}
 
 } // namespace
 
@@ -102,7 +112,10 @@ void TTruvaneForm::BindTables() {
         std::vector<int> blueLabelRows;
     };
     const TableBinding tables[] = {
-        {"ParamGrid", &ProgramState::ParamGrid, {InnerWidth, InnerHeight, InnerDepth}},
+        {"ParamGrid",
+         &ProgramState::ParamGrid,
+         {RowIndex(ParamGridRow::InnerWidth), RowIndex(ParamGridRow::InnerHeight),
+          RowIndex(ParamGridRow::InnerDepth)}},
         {"ZubPazGrid", &ProgramState::ZubPazGrid, {}},
         {"ArhimedGrid", &ProgramState::ArhimedGrid, {}},
         {"TransGrid", &ProgramState::TransGrid, {}},
@@ -154,20 +167,22 @@ void TTruvaneForm::BindOptionBoxes() {
 
     struct GroupBinding {
         const char* group;
-        int OptionBoxes::*item;
+        int (*item)(const OptionBoxes&);
+        void (*choose)(OptionBoxes&, int);
         Handler onChange;
     };
     const GroupBinding groups[] = {
-        {"PinSel", &OptionBoxes::PinSel, nullptr},
-        {"SelKarkas", &OptionBoxes::SelKarkas, &TTruvaneForm::SelKarkasClick},
+        {"PinSel", ItemOf<&OptionBoxes::PinSel>, Choose<&OptionBoxes::PinSel>, nullptr},
+        {"SelKarkas", ItemOf<&OptionBoxes::SelKarkas>, Choose<&OptionBoxes::SelKarkas>,
+         &TTruvaneForm::SelKarkasClick},
     };
     for (const GroupBinding& binding : groups) {
         auto* items = Find<QButtonGroup>((std::string(binding.group) + "Items").c_str());
-        items->button(s_.options.*binding.item)->setChecked(true);
+        items->button(binding.item(s_.options))->setChecked(true);
         connect(items, &QButtonGroup::idToggled, this, [this, binding](int id, bool checked) {
             if (!checked) return;
             Run([this, binding, id] {
-                s_.options.*binding.item = id;
+                binding.choose(s_.options, id);
                 if (binding.onChange) (this->*binding.onChange)();
             });
         });

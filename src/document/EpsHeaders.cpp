@@ -2,6 +2,7 @@
 
 #include "document/BoundingBox.h"
 #include "platform/CoordinateText.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace velmora {
 
@@ -38,20 +39,21 @@ void AppendClosingLines(ProgramState& s) {
 } // namespace
 
 void ClearepsClick(ProgramState& s) {
-    double w = s.Value(s.ParamGrid, InnerWidth);
-    double h = s.Value(s.ParamGrid, InnerHeight);
-    double d = s.Value(s.ParamGrid, InnerDepth);
+    double w = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    double h = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    double d = s.Value(s.ParamGrid, ParamGridRow::InnerDepth);
     TemplateDocument& doc = s.OUTeps;
     EmptyDocument(s);
     // The sums are printed as computed, in extended precision: nothing stores them as doubles first.
-    const long double a = 4.0L * h + 100, b = 4.0L * w + 4.0L * h, c = 8.0L * d + 4.0L * h;
-    auto fixed8 = [](long double v) { return FormatFixed(v, 8, '.'); };
+    const Extended a = 4.0L * h + 100, b = 4.0L * w + 4.0L * h, c = 8.0L * d + 4.0L * h;
+    auto fixed8 = [](Extended v) { return FormatFixed(v, 8, '.'); };
     doc.Append("%!PS-Adobe-3.0 EPSF-3.0");
     AppendBox(s, {{-a, "-" + fixed8(a)}, {-a, "-" + fixed8(a)}, {b, fixed8(b)}, {c, fixed8(c)}});
     doc.Append(std::string("%%Creator: ") + kCreator);
     doc.Append("%%Title: Contour data for Case ArtCAM");
     doc.Append("%%Title: " + s.TemplateName);
-    for (int row = MaterialThickness; row <= TabLengthAllowance; ++row)
+    for (int row = RowIndex(ParamGridRow::MaterialThickness);
+         row <= RowIndex(ParamGridRow::TabLengthAllowance); ++row)
         AppendTitle(doc, s.ParamGrid, row);
     AppendClosingLines(s);
 }
@@ -64,7 +66,7 @@ void HeaderSpiralClick(ProgramState& s) {
     AppendBox(s, {low, low, high, high});
     doc.Append("%%Creator: Dorlik");
     doc.Append("%%Title: Arhimed spiral");
-    for (int row = StartRadius; row <= TurnCount; ++row)
+    for (int row = RowIndex(ArhimedGridRow::StartRadius); row <= RowIndex(ArhimedGridRow::TurnCount); ++row)
         AppendTitle(doc, s.ArhimedGrid, row);
     AppendClosingLines(s);
 }

@@ -1,6 +1,7 @@
 #include "document/Pen.h"
 
 #include "platform/CoordinateText.h"
+#include "platform/ExtendedPrecision.h"
 
 #include <cstring>
 #include <string_view>
@@ -13,8 +14,8 @@ constexpr size_t kKeywordLength = 6; // "moveto", "lineto"
 void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
     PenState& pen = s.pen;
     // Added in extended precision and rounded once more as it is stored: not always the double sum.
-    pen.PenX = static_cast<double>(static_cast<long double>(pen.PenX) + dx);
-    pen.PenY = static_cast<double>(static_cast<long double>(pen.PenY) + dy);
+    pen.PenX = Stored(Extended(pen.PenX) + dx);
+    pen.PenY = Stored(Extended(pen.PenY) + dy);
     s.drawn.Include(pen.PenX, pen.PenY);
     // The line is assembled in place and appended in one piece.
     char line[2 * kMaxCoordinateLength + 8];

@@ -1,6 +1,7 @@
 #include "joints/ReliefNotchEdges.h"
 
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace velmora {
 namespace {
@@ -32,10 +33,8 @@ void DrawBlock(ProgramState& s, const NotchedEdge& edge, double dx, double dy, i
     if (edge.notchAtStart) DrawNotch(s, ux, uy, sideX, sideY);
     // The long run is the move less the notches along the travel; the component across the travel is
     // passed on as the caller gave it.
-    const long double cut =
-        (int{edge.notchAtStart} + int{edge.notchAtEnd}) * static_cast<long double>(s.CutterDiameter);
-    pLineTo(s, ux != 0 ? static_cast<double>(dx - cut * ux) : dx,
-            uy != 0 ? static_cast<double>(dy - cut * uy) : dy);
+    const Extended cut = (int{edge.notchAtStart} + int{edge.notchAtEnd}) * Extended(s.CutterDiameter);
+    pLineTo(s, ux != 0 ? Stored(dx - cut * ux) : dx, uy != 0 ? Stored(dy - cut * uy) : dy);
     if (edge.notchAtEnd) DrawNotch(s, ux, uy, sideX, sideY);
 }
 

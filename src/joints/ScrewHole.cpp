@@ -1,6 +1,7 @@
 #include "joints/ScrewHole.h"
 
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 
 #include <array>
 
@@ -22,16 +23,14 @@ constexpr std::array<std::array<int, 2>, 8> kOctagonSteps{{
 } // namespace
 
 void ScrewHole(ProgramState& s, double dx, double dy) {
-    const double L4 = s.Value(s.GridScrewL, ScrewDiameter);
+    const double L4 = s.Value(s.GridScrewL, GridScrewLRow::ScrewDiameter);
     const double step = L4 / 3;
-    const double toLeftSide =
-        static_cast<double>(static_cast<long double>(dx) - static_cast<long double>(L4) / 2);
-    const double toTopSide = static_cast<double>(static_cast<long double>(L4) / 2 + dy);
+    const double toLeftSide = Stored(Extended(dx) - Extended(L4) / 2);
+    const double toTopSide = Stored(Extended(L4) / 2 + dy);
 
     // The first vertex is reached as pen + (dx - L4/2) + step in one extended-precision sum, so the pen is
     // placed there and the moveto adds nothing.
-    SetPen(s, static_cast<double>(static_cast<long double>(s.pen.PenX) + toLeftSide + step),
-           static_cast<double>(static_cast<long double>(s.pen.PenY) + toTopSide));
+    SetPen(s, Stored(Extended(s.pen.PenX) + toLeftSide + step), Stored(Extended(s.pen.PenY) + toTopSide));
     pMoveTo(s, 0, 0);
     for (const auto& [x, y] : kOctagonSteps)
         pLineTo(s, step * x, step * y);

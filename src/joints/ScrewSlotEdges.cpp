@@ -1,6 +1,7 @@
 #include "joints/ScrewSlotEdges.h"
 
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 
 #include <array>
 
@@ -15,11 +16,11 @@ struct SlotSizes {
 // and a failed call leaves the pen and the document as they were.
 SlotSizes ReadSlotSizes(const ProgramState& s) {
     SlotSizes z;
-    z.L1 = s.Value(s.GridScrewL, NutDistance);
-    z.L2 = s.Value(s.GridScrewL, NutThickness);
-    z.L3 = s.Value(s.GridScrewL, ScrewTailLength);
-    z.L4 = s.Value(s.GridScrewL, ScrewDiameter);
-    z.L5 = s.Value(s.GridScrewL, NutWidth);
+    z.L1 = s.Value(s.GridScrewL, GridScrewLRow::NutDistance);
+    z.L2 = s.Value(s.GridScrewL, GridScrewLRow::NutThickness);
+    z.L3 = s.Value(s.GridScrewL, GridScrewLRow::ScrewTailLength);
+    z.L4 = s.Value(s.GridScrewL, GridScrewLRow::ScrewDiameter);
+    z.L5 = s.Value(s.GridScrewL, GridScrewLRow::NutWidth);
     return z;
 }
 
@@ -56,10 +57,10 @@ struct SlotFrame {
 
 void DrawSlotEdge(ProgramState& s, const SlotFrame& frame, double length) {
     const SlotSizes z = ReadSlotSizes(s);
-    const double q = static_cast<double>((static_cast<long double>(z.L5) - z.L4) / 2);
+    const double q = Stored((Extended(z.L5) - z.L4) / 2);
     const int travelSign = frame.travelX + frame.travelY;
     // The edge's straight run before and after the channel, signed as it is added to the pen.
-    const double e = static_cast<double>((static_cast<long double>(length) - travelSign * z.L4) / 2);
+    const double e = Stored((Extended(length) - travelSign * z.L4) / 2);
 
     for (const SlotStep& step : kSlotSteps) {
         double amount = 0;

@@ -3,36 +3,36 @@
 
 namespace velmora {
 
-// Rows of the five tables, named after what they hold.
-enum ParamGridRow {
+// Rows of the five tables, named after what they hold; row 0 is the heading.
+enum class ParamGridRow {
     MaterialThickness = 1,
     InnerWidth,
     InnerHeight,
     InnerDepth,
     TabThicknessAllowance,
     TabLengthAllowance,
-    FrameAllowanceRow,
+    FrameAllowance,
     TabProtrusion,
-    CutterDiameterRow,
+    CutterDiameter,
 };
-enum ZubPazGridRow {
-    ZubThickness = 1,
+enum class ZubPazGridRow {
+    MaterialThickness = 1,
     TabLength,
     TabGap,
-    ZubThicknessAllowance,
-    ZubLengthAllowance,
-    ZubCutter
+    TabThicknessAllowance,
+    TabLengthAllowance,
+    CutterDiameter,
 };
-enum ArhimedGridRow { StartRadius = 1, AngleStep, TurnPitch, TurnCount };
-enum TransGridRow {
-    TransThickness = 1,
+enum class ArhimedGridRow { StartRadius = 1, AngleStep, TurnPitch, TurnCount };
+enum class TransGridRow {
+    MaterialThickness = 1,
     WindowHeight,
     WindowWidth,
     CoreWidth,
     CoreThickness,
-    ClearanceAllowance
+    ClearanceAllowance,
 };
-enum GridScrewLRow { NutDistance = 1, NutThickness, ScrewTailLength, ScrewDiameter, NutWidth };
+enum class GridScrewLRow { NutDistance = 1, NutThickness, ScrewTailLength, ScrewDiameter, NutWidth };
 
 // The tables as the window builds them: Russian labels and default values.
 ParameterTable MakeParamGrid();

@@ -27,18 +27,23 @@ struct PanelOrigin {
     double OriginY = 0;
 };
 
+// The feet on the demountable side walls; the items "No", "1", "2" of the window's PinSel group in order.
+enum class Feet { None, One, Two };
+// The transformer frame's variant; the items "1", "2" of the window's SelKarkas group in order.
+enum class TransformerVariant { One, Two };
+
 // The option boxes the generators read, with their states as the window is built.
 struct OptionBoxes {
     bool CAngle = true;
     bool CheckBoxOneZub = false;
     bool ShortOpora = true;
     bool ExtAngle = false;
-    int PinSel = 2; // items "No", "1", "2"
+    Feet PinSel = Feet::Two;
     bool SimpCAngl = true;
     bool SimpChAgl = false;
     bool ScrewCheck = false;
     bool ExtAngle2 = false;
-    int SelKarkas = 0; // items "1", "2"
+    TransformerVariant SelKarkas = TransformerVariant::One;
 };
 
 // Everything the program keeps while it runs. The window owns one; a test makes a fresh one per case.
@@ -75,7 +80,9 @@ struct ProgramState {
     HostSeams host;
 
     // Reads value cell [1, row] of a table under the current DecimalSeparator.
-    double Value(const ParameterTable& table, int row) const { return table.Value(row, DecimalSeparator); }
+    double Value(const ParameterTable& table, TableRow auto row) const {
+        return table.Value(row, DecimalSeparator);
+    }
 };
 
 } // namespace velmora

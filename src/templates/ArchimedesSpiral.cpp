@@ -2,6 +2,7 @@
 
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 #include "platform/PlatformError.h"
 #include "platform/Trigonometry.h"
 #include "templates/TemplateSave.h"
@@ -15,11 +16,9 @@
 namespace velmora {
 namespace {
 
-// The spiral's arithmetic runs in 80-bit extended precision and is rounded to double wherever a value is
-// stored; the number of vectors drawn depends on it.
-constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr long double kTwoPi = 2 * kPi;
-constexpr long double kDegreesPerRadian = 57.3L; // the literal, not 180/pi
+constexpr Extended kPi = std::numbers::pi_v<Extended>;
+constexpr Extended kTwoPi = 2 * kPi;
+constexpr Extended kDegreesPerRadian = 57.3L; // the literal, not 180/pi
 
 // A template larger than this is refused: a slip such as AngleStep 0.0001 would otherwise take minutes
 // and gigabytes.
@@ -32,8 +31,8 @@ struct AngleSteps {
     double step;  // the angle step in radians
     double total; // N whole turns
 
-    bool Reaches(double phi) const { return static_cast<long double>(total) + step >= phi; }
-    double Next(double phi) const { return static_cast<double>(static_cast<long double>(phi) + step); }
+    bool Reaches(double phi) const { return Extended(total) + step >= phi; }
+    double Next(double phi) const { return Stored(Extended(phi) + step); }
 };
 
 // The chain's vector count, counted as the loop counts; stops once it passes kCountedVectors.
@@ -52,14 +51,14 @@ std::string Quoted(const std::string& text) {
 std::string Refusal(const ProgramState& s, double fi, std::int64_t vectors) {
     const ParameterTable& cells = s.ArhimedGrid;
     if (fi < 0)
-        return Quoted(cells.Cell(0, AngleStep)) + " must be greater than 0, not " +
-               Quoted(cells.Cell(1, AngleStep)) + ".";
+        return Quoted(cells.Cell(0, ArhimedGridRow::AngleStep)) + " must be greater than 0, not " +
+               Quoted(cells.Cell(1, ArhimedGridRow::AngleStep)) + ".";
     if (vectors <= kMaxVectors) return {};
     const std::string size =
         vectors > kCountedVectors ? "more than " + std::to_string(kCountedVectors) : std::to_string(vectors);
     return "The spiral would have " + size + " vectors; a template holds at most " +
-           std::to_string(kMaxVectors) + ". Increase " + Quoted(cells.Cell(0, AngleStep)) + " or reduce " +
-           Quoted(cells.Cell(0, TurnCount)) + ".";
+           std::to_string(kMaxVectors) + ". Increase " + Quoted(cells.Cell(0, ArhimedGridRow::AngleStep)) +
+           " or reduce " + Quoted(cells.Cell(0, ArhimedGridRow::TurnCount)) + ".";
 }
 
 } // namespace
@@ -74,16 +73,16 @@ void ArhimedClick(ProgramState& s) {
     TemplateDocument previous = std::exchange(s.OUTeps, TemplateDocument{});
     HeaderSpiralClick(s);
 
-    const double r0 = s.Value(s.ArhimedGrid, StartRadius);
-    const double fi = s.Value(s.ArhimedGrid, AngleStep);
-    const double pitch = s.Value(s.ArhimedGrid, TurnPitch);
-    const int turns = s.ArhimedGrid.IntegerValue(TurnCount);
+    const double r0 = s.Value(s.ArhimedGrid, ArhimedGridRow::StartRadius);
+    const double fi = s.Value(s.ArhimedGrid, ArhimedGridRow::AngleStep);
+    const double pitch = s.Value(s.ArhimedGrid, ArhimedGridRow::TurnPitch);
+    const int turns = s.ArhimedGrid.IntegerValue(ArhimedGridRow::TurnCount);
 
     AngleSteps angles;
-    angles.step = static_cast<double>(kTwoPi * fi / 360);
+    angles.step = Stored(kTwoPi * fi / 360);
     if (fi == 0) throw PlatformError("Floating point division by zero");
-    const double k = static_cast<double>(kDegreesPerRadian / fi);
-    angles.total = static_cast<double>(static_cast<long double>(2 * static_cast<std::int64_t>(turns)) * kPi);
+    const double k = Stored(kDegreesPerRadian / fi);
+    angles.total = Stored(Extended(2 * static_cast<std::int64_t>(turns)) * kPi);
 
     const std::int64_t vectors = fi < 0 ? 0 : CountVectors(angles);
     if (const std::string refusal = Refusal(s, fi, vectors); !refusal.empty()) {
@@ -97,18 +96,20 @@ void ArhimedClick(ProgramState& s) {
     SetPen(s, s.origin.OriginX, s.origin.OriginY);
     pMoveTo(s, 0, 0);
     pLineTo(s, 0, -r0);
-    const long double pitchPerRadian = pitch / kTwoPi;
+    const Extended pitchPerRadian = pitch / kTwoPi;
     for (double phi = 0; angles.Reaches(phi); phi = angles.Next(phi)) {
-        const double r = static_cast<double>((r0 / static_cast<long double>(k)) + (pitchPerRadian * phi) / k);
-        long double sine, cosine;
+        const double r = Stored((r0 / Extended(k)) + (pitchPerRadian * phi) / k);
+        Extended sine, cosine;
         SinCos(phi, sine, cosine);
-        pLineTo(s, static_cast<double>(r * cosine), static_cast<double>(r * sine));
+        pLineTo(s, Stored(r * cosine), Stored(r * sine));
     }
     s.OUTeps.Append("stroke");
 
     const ParameterTable& cells = s.ArhimedGrid;
-    ProposeAndSave(s, "spiral R" + cells.Cell(1, StartRadius) + "mm Fi" + cells.Cell(1, AngleStep) + " step" +
-                          cells.Cell(1, TurnPitch) + " rev" + cells.Cell(1, TurnCount));
+    ProposeAndSave(s, "spiral R" + cells.Cell(1, ArhimedGridRow::StartRadius) + "mm Fi" +
+                          cells.Cell(1, ArhimedGridRow::AngleStep) + " step" +
+                          cells.Cell(1, ArhimedGridRow::TurnPitch) + " rev" +
+                          cells.Cell(1, ArhimedGridRow::TurnCount));
 }
 
 } // namespace velmora

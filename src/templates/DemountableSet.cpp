@@ -10,14 +10,15 @@
 namespace velmora {
 namespace {
 
-// The items of the feet selector, as the name of the saved set spells them.
+// The feet, as the name of the saved set spells them.
 const char* const kPinSelItems[] = {"No", "1", "2"};
 
 } // namespace
 
 void FullCaseClick(ProgramState& s) {
     DrawWholeSet(s, {BoxFasadClick, BoxDownClick, BoxSideClick, BoxTopClick});
-    ProposeAndSave(s, SizesName(s) + s.TemplateName + " leg " + kPinSelItems[s.options.PinSel]);
+    ProposeAndSave(s, SizesName(s) + s.TemplateName + " leg " +
+                          kPinSelItems[static_cast<int>(s.options.PinSel)]);
 }
 
 } // namespace velmora

@@ -2,14 +2,19 @@
 
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
 #include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
+
+// How far the jumper hole reaches beyond the thickness on each side of x = H, whatever the sizes.
+constexpr Extended kJumperHoleReach = 2;
 
 // The lid edge up to its first tab, between two tabs and on from its last: the notches fall into the
 // material.
@@ -17,34 +22,19 @@ constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
 constexpr EdgeOperation GapBetweenTabs = ExtAngleEdge<pExt_LineTo_Ext>;
 constexpr EdgeOperation EdgeAfterTabs = ExtAngleEdge<pExt_LineTo>;
 
-// Two slots for the tabs on a side edge of the front panel (y = 0, outwards -y, counter-clockwise) or of
-// the rear panel (y = D, outwards +y, clockwise); each ends at its starting corner.
-void SlotRow(ProgramState& s, const WallSizes& z, bool rear) {
-    const long double depth = z.t + static_cast<long double>(z.a);
-    const double across = Stored(rear ? depth : -depth);
-    const double length = Stored(z.H / 4.0L + 2.0L * z.b);
-    const EdgeOperation longSide = rear ? CwSlotSide : CcwSlotSide;
-    SetPenAt(s, 0, rear ? z.D : 0);
-    pMoveTo(s, Stored(z.H / 8.0L - z.b), 0);
-    for (int slot = 1; slot <= 2; ++slot) {
-        if (slot == 2) pMoveTo(s, Stored(z.H / 2.0L), 0);
-        Slot(s, longSide, 0, across, length, 0);
-    }
-}
-
 // From the origin round the far edge to (0, D), counter-clockwise: two feet with a recess k deep over the
 // middle half of the depth, one foot along the whole far edge, or no feet and the far edge t nearer.
 void FarEdge(ProgramState& s, const WallSizes& z) {
     const double k = s.FrameAllowance;
-    const double margin = Stored(z.t + static_cast<long double>(k));
+    const double margin = Stored(z.t + Extended(k));
     SetPenAt(s, 0, 0);
     pMoveTo(s, 0, 0);
-    const int feet = s.options.PinSel;
-    const long double height = z.H + (feet == 0 ? 1.0L : 2.0L) * z.t + k;
+    const Feet feet = s.options.PinSel;
+    const Extended height = z.H + (feet == Feet::None ? 1.0L : 2.0L) * z.t + k;
     pLineTo(s, 0, -margin);
     pLineTo(s, Stored(height), 0);
-    if (feet == 2) {
-        pLineTo(s, 0, Stored(z.t + static_cast<long double>(k) + z.D / 4.0L));
+    if (feet == Feet::Two) {
+        pLineTo(s, 0, Stored(z.t + Extended(k) + z.D / 4.0L));
         pLineTo(s, -k, 0);
         pLineTo(s, 0, Stored(z.D / 2.0L));
         pLineTo(s, k, 0);
@@ -77,8 +67,8 @@ void LidEdge(ProgramState& s, const WallSizes& z) {
 void SupportSlot(ProgramState& s, const WallSizes& z) {
     const double endPart = Stored(z.D / 8.0L + z.b);
     SetPenAt(s, 0, 0);
-    pMoveTo(s, Stored(z.H - static_cast<long double>(z.T)), Stored(2.0L * z.t - z.b));
-    pLineTo(s, Stored(static_cast<long double>(z.a) + z.t + z.T), 0);
+    pMoveTo(s, Stored(z.H - Extended(z.T)), Stored(2.0L * z.t - z.b));
+    pLineTo(s, Stored(Extended(z.a) + z.t + z.T), 0);
     CcwSlotSide(s, 0, endPart);
     if (s.options.CheckBoxOneZub) {
         pLineTo(s, -z.T, 0);
@@ -95,20 +85,17 @@ void SupportSlot(ProgramState& s, const WallSizes& z) {
         pLineTo(s, z.T, 0);
     }
     CcwSlotSide(s, 0, endPart);
-    pLineTo(s, Stored(-(static_cast<long double>(z.t) + z.T + z.a)), 0);
+    pLineTo(s, Stored(-(Extended(z.t) + z.T + z.a)), 0);
     CcwSlotSide(s, 0, Stored(-(z.D - 4.0L * z.t + 2.0L * z.b)));
 }
 
 // The hole for the bottom-support jumper, centred on (H, D/2), counter-clockwise.
 void JumperHole(ProgramState& s, const WallSizes& z) {
-    const double length = Stored(2.0L * z.t + 4.0L);
+    const double length = Stored(2.0L * z.t + 2 * kJumperHoleReach);
     const double width = Stored(2.0L * z.t);
     SetPenAt(s, 0, 0);
-    pMoveTo(s, Stored(z.H + static_cast<long double>(z.t) + 2.0L), Stored(z.D / 2.0L - z.t));
-    pLineTo(s, 0, width);
-    pLineTo(s, -length, 0);
-    pLineTo(s, 0, -width);
-    pLineTo(s, length, 0);
+    pMoveTo(s, Stored(z.H + Extended(z.t) + kJumperHoleReach), Stored(z.D / 2.0L - z.t));
+    TraceRectangle(s, pLineTo, 0, width, pLineTo, -length, 0);
 }
 
 } // namespace
@@ -117,8 +104,7 @@ void BoxSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
     const WallSizes z = ReadWallSizes(s);
     WarnIfBottomFallsOut(s);
-    SlotRow(s, z, false);
-    SlotRow(s, z, true);
+    DrawFrontAndRearSlots(s, z, false);
     FarEdge(s, z);
     LidEdge(s, z);
     SupportSlot(s, z);

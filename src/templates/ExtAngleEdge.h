@@ -1,11 +1,10 @@
 #pragma once
+#include "document/EdgeOperation.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "state/ProgramState.h"
 
 namespace velmora {
-
-using EdgeOperation = void (*)(ProgramState&, double, double);
 
 // An edge drawn with `notched` while "cut straight inside corners" is ticked, and plain otherwise. The box
 // is read as the edge is drawn.
@@ -19,14 +18,5 @@ template <EdgeOperation notched> void ExtAngleEdge(ProgramState& s, double dx, d
 // The long sides of slots traced counter-clockwise and clockwise: the notches fall into the material.
 constexpr EdgeOperation CcwSlotSide = ExtAngleEdge<pOutExt_LineTo_Ext>;
 constexpr EdgeOperation CwSlotSide = ExtAngleEdge<pExt_LineTo_Ext>;
-
-// A slot from its corner: across, along one long side, back across, back along.
-inline void Slot(ProgramState& s, EdgeOperation longSide, double acrossX, double acrossY, double alongX,
-                 double alongY) {
-    pLineTo(s, acrossX, acrossY);
-    longSide(s, alongX, alongY);
-    pLineTo(s, -acrossX, -acrossY);
-    longSide(s, -alongX, -alongY);
-}
 
 } // namespace velmora

@@ -5,7 +5,7 @@
 namespace velmora {
 
 void WarnIfBottomFallsOut(ProgramState& s) {
-    if (s.FrameAllowance != 0 || s.options.PinSel != 0) return;
+    if (s.FrameAllowance != 0 || s.options.PinSel != Feet::None) return;
     static const std::string text =
         Utf8ToCp1251("Дно будет выпадать!\r рекомендуется выбрать вариант с ножками");
     s.dialogs.ShowMessage(text);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ExtendedPrecision.h"
+
 #include <array>
 #include <cstddef>
 
@@ -21,7 +23,7 @@ enum FrameSymbol {
 using FrameSizes = std::array<double, kFrameSymbolCount>;
 
 // A length written as a sum of frame sizes and millimetres, so that the outlines can be kept as data in the
-// form they are designed in. It is evaluated in extended precision and rounded once, as every pen argument.
+// form they are designed in; evaluated as every other sum, in extended precision and rounded once.
 class Length {
 public:
     constexpr Length(double mm = 0) : mm_(mm) {}
@@ -31,13 +33,13 @@ public:
         return l;
     }
 
-    long double Extended(const FrameSizes& z) const {
-        long double sum = 0;
+    Extended Sum(const FrameSizes& z) const {
+        Extended sum = 0;
         for (size_t i = 0; i < k_.size(); ++i)
-            if (k_[i] != 0) sum += static_cast<long double>(k_[i]) * z[i];
+            if (k_[i] != 0) sum += Extended(k_[i]) * z[i];
         return sum + mm_;
     }
-    double In(const FrameSizes& z) const { return static_cast<double>(Extended(z)); }
+    double In(const FrameSizes& z) const { return Stored(Sum(z)); }
 
     friend constexpr Length operator+(Length a, const Length& b) {
         for (size_t i = 0; i < a.k_.size(); ++i)

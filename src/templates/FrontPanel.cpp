@@ -1,16 +1,16 @@
 #include "templates/FrontPanel.h"
 
+#include "document/EdgeOperation.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
 #include "joints/ScrewSlotEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/TemplateSave.h"
 
 #include <array>
 
 namespace velmora {
 namespace {
-
-using EdgeOperation = void (*)(ProgramState&, double, double);
 
 // One edge of the outline: travel direction, outward direction (both unit steps), which size it spans, how
 // many tabs it carries, and the captive-nut slot that fits its gaps.
@@ -49,8 +49,8 @@ EdgeOperation OperationFor(const ProgramState& s, Segment segment, EdgeOperation
 }
 
 void DrawEdge(ProgramState& s, const PanelEdge& edge, double length, double tabHeight) {
-    const double endRun = static_cast<double>(length / (4.0L * edge.tabs));
-    const double tabLength = static_cast<double>(length / (2.0L * edge.tabs));
+    const double endRun = Stored(length / (4.0L * edge.tabs));
+    const double tabLength = Stored(length / (2.0L * edge.tabs));
     auto along = [&](Segment segment, double run) {
         OperationFor(s, segment, edge.slot)(s, run * edge.travelX, run * edge.travelY);
     };
@@ -69,10 +69,10 @@ void DrawEdge(ProgramState& s, const PanelEdge& edge, double length, double tabH
 
 void BoxFasadClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const double W = s.Value(s.ParamGrid, InnerWidth);
-    const double H = s.Value(s.ParamGrid, InnerHeight);
-    const double T = s.Value(s.ParamGrid, TabProtrusion);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    const double W = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    const double H = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    const double T = s.Value(s.ParamGrid, ParamGridRow::TabProtrusion);
+    s.CutterDiameter = s.Value(s.ParamGrid, ParamGridRow::CutterDiameter);
 
     SetPen(s, s.origin.OriginX, s.origin.OriginY);
     pMoveTo(s, 0, 0);

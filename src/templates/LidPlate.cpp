@@ -2,79 +2,48 @@
 
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
-#include "joints/ScrewHole.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
 
-// The hole over the neighbour's captive nut, then on to the next slot's corner. The hole leaves the pen
-// L4/6 short of its centre, so the move makes that up.
-void HoleThenNextCorner(ProgramState& s, double centreX, double centreY, long double nextX,
-                        long double nextY) {
-    ScrewHole(s, centreX, centreY);
-    const double screwDiameter = s.Value(s.GridScrewL, ScrewDiameter); // just converted by the hole
-    pMoveTo(s, Stored(nextX + screwDiameter / 6.0L), Stored(nextY));
-}
-
-// Four slots for the top tabs of the front (y = 0, outwards -y) or rear panel (y = D, outwards +y).
-void SlotRow(ProgramState& s, const PlateSizes& z, bool rear) {
-    const long double across =
-        rear ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
-    const double length = Stored(z.W / 8.0L + 2.0L * z.b);
-    const double pitch = Stored(z.W / 4.0L);
-    SetPenAt(s, 0, rear ? z.D : 0);
-    pMoveTo(s, Stored(z.W / 16.0L - z.b), 0);
-    for (int slot = 1; slot <= 4; ++slot) {
-        Slot(s, rear ? CwSlotSide : CcwSlotSide, 0, Stored(across), length, 0);
-        if (slot < 4 && s.options.ScrewCheck)
-            HoleThenNextCorner(s, Stored(3.0L * z.W / 16.0L + z.b), Stored(across / 2), z.W / 16.0L - z.b, 0);
-        else
-            pMoveTo(s, pitch, 0);
+// Three slots for the lid tabs of the side wall along x = 0 (outwards -x, clockwise) and x = W (outwards +x,
+// counter-clockwise), with the screw holes between them.
+void SideSlots(ProgramState& s, const PlateSizes& z) {
+    const Extended depth = z.t + Extended(z.a);
+    for (const bool right : {false, true}) {
+        SetPenAt(s, right ? z.W : 0, 0);
+        DrawSlotRow(s, TabSlots(Along::Y, z.D, 3, z.b, right ? depth : -depth,
+                                right ? CcwSlotSide : CwSlotSide, true, true));
     }
 }
 
-// Three slots for the lid tabs of the side wall along x = 0 (outwards -x) or x = W (outwards +x).
-void SlotColumn(ProgramState& s, const PlateSizes& z, bool right) {
-    const long double across =
-        right ? z.t + static_cast<long double>(z.a) : -(z.t + static_cast<long double>(z.a));
-    const double length = Stored(z.D / 6.0L + 2.0L * z.b);
-    const double pitch = Stored(z.D / 3.0L);
-    SetPenAt(s, right ? z.W : 0, 0);
-    pMoveTo(s, 0, Stored(z.D / 12.0L - z.b));
-    for (int slot = 1; slot <= 3; ++slot) {
-        Slot(s, right ? CcwSlotSide : CwSlotSide, Stored(across), 0, 0, length);
-        if (slot < 3 && s.options.ScrewCheck)
-            HoleThenNextCorner(s, Stored(across / 2), Stored(z.D / 4.0L + z.b), -across / 2, z.D / 3.0L);
-        else
-            pMoveTo(s, 0, pitch);
-    }
-}
-
-// One long slot per side for a side wall with a single long lid tab; both are traced clockwise.
-void LongColumnSlots(ProgramState& s, const PlateSizes& z) {
-    const double across = Stored(z.t + static_cast<long double>(z.a));
-    const double length = Stored(5.0L * z.D / 6.0L + 2.0L * z.b);
-    const double start = Stored(z.D / 12.0L - z.b);
+// One long slot per side for a side wall with a single long lid tab; both are traced clockwise, the right
+// one along first.
+void LongSideSlots(ProgramState& s, const PlateSizes& z) {
+    SlotRow slot{.along = Along::Y,
+                 .start = z.D / 12.0L - z.b,
+                 .length = 5.0L * z.D / 6.0L + 2.0L * z.b,
+                 .across = -(z.t + Extended(z.a)),
+                 .longSide = CwSlotSide};
     SetPenAt(s, 0, 0);
-    pMoveTo(s, 0, start);
-    Slot(s, CwSlotSide, -across, 0, 0, length);
+    DrawSlotRow(s, slot);
+    slot.across = -slot.across;
+    slot.alongFirst = true;
     SetPenAt(s, z.W, 0);
-    pMoveTo(s, 0, start);
-    CwSlotSide(s, 0, length);
-    pLineTo(s, across, 0);
-    CwSlotSide(s, 0, -length);
-    pLineTo(s, -across, 0);
+    DrawSlotRow(s, slot);
 }
 
 // The plate's outline, counter-clockwise; with CAngle its corners are cut at 45 degrees, legs d.
 void Outline(ProgramState& s, const PlateSizes& z) {
     const double k = s.FrameAllowance;
-    const long double margin = z.t + static_cast<long double>(k);
-    const long double width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
+    const Extended margin = z.t + Extended(k);
+    const Extended width = z.W + 2.0L * z.t + 2.0L * k, depth = z.D + 2.0L * z.t + 2.0L * k;
     SetPenAt(s, 0, 0);
     if (s.options.CAngle) {
         const double d = s.CutterDiameter;
@@ -89,10 +58,7 @@ void Outline(ProgramState& s, const PlateSizes& z) {
         pLineTo(s, d, -d);
     } else {
         pMoveTo(s, Stored(-margin), Stored(-margin));
-        pLineTo(s, Stored(width), 0);
-        pLineTo(s, 0, Stored(depth));
-        pLineTo(s, Stored(-width), 0);
-        pLineTo(s, 0, Stored(-depth));
+        TraceRectangle(s, pLineTo, Stored(width), 0, pLineTo, 0, Stored(depth));
     }
 }
 
@@ -101,13 +67,11 @@ void Outline(ProgramState& s, const PlateSizes& z) {
 void BoxTopClick(ProgramState& s) {
     s.DecimalSeparator = '.';
     const PlateSizes z = ReadPlateSizes(s);
-    SlotRow(s, z, false);
-    SlotRow(s, z, true);
-    if (!s.options.CheckBoxOneZub) {
-        SlotColumn(s, z, false);
-        SlotColumn(s, z, true);
-    }
-    if (s.options.CheckBoxOneZub) LongColumnSlots(s, z);
+    DrawFrontAndRearSlots(s, z, true);
+    if (s.options.CheckBoxOneZub)
+        LongSideSlots(s, z);
+    else
+        SideSlots(s, z);
     Outline(s, z);
     s.OUTeps.Append("stroke");
 }

@@ -4,26 +4,26 @@ namespace velmora {
 
 PlateSizes ReadPlateSizes(ProgramState& s) {
     PlateSizes z{};
-    z.t = s.Value(s.ParamGrid, MaterialThickness);
-    z.W = s.Value(s.ParamGrid, InnerWidth);
-    z.D = s.Value(s.ParamGrid, InnerDepth);
-    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    z.t = s.Value(s.ParamGrid, ParamGridRow::MaterialThickness);
+    z.W = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    z.D = s.Value(s.ParamGrid, ParamGridRow::InnerDepth);
+    z.a = s.Value(s.ParamGrid, ParamGridRow::TabThicknessAllowance);
+    z.b = s.Value(s.ParamGrid, ParamGridRow::TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, ParamGridRow::FrameAllowance);
+    s.CutterDiameter = s.Value(s.ParamGrid, ParamGridRow::CutterDiameter);
     return z;
 }
 
 WallSizes ReadWallSizes(ProgramState& s) {
     WallSizes z{};
-    z.t = s.Value(s.ParamGrid, MaterialThickness);
-    z.H = s.Value(s.ParamGrid, InnerHeight);
-    z.D = s.Value(s.ParamGrid, InnerDepth);
-    z.a = s.Value(s.ParamGrid, TabThicknessAllowance);
-    z.b = s.Value(s.ParamGrid, TabLengthAllowance);
-    s.FrameAllowance = s.Value(s.ParamGrid, FrameAllowanceRow);
-    z.T = s.Value(s.ParamGrid, TabProtrusion);
-    s.CutterDiameter = s.Value(s.ParamGrid, CutterDiameterRow);
+    z.t = s.Value(s.ParamGrid, ParamGridRow::MaterialThickness);
+    z.H = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    z.D = s.Value(s.ParamGrid, ParamGridRow::InnerDepth);
+    z.a = s.Value(s.ParamGrid, ParamGridRow::TabThicknessAllowance);
+    z.b = s.Value(s.ParamGrid, ParamGridRow::TabLengthAllowance);
+    s.FrameAllowance = s.Value(s.ParamGrid, ParamGridRow::FrameAllowance);
+    z.T = s.Value(s.ParamGrid, ParamGridRow::TabProtrusion);
+    s.CutterDiameter = s.Value(s.ParamGrid, ParamGridRow::CutterDiameter);
     return z;
 }
 

@@ -1,42 +1,27 @@
 #include "templates/SimpleBottom.h"
 
 #include "document/Pen.h"
-#include "templates/ExtAngleEdge.h"
+#include "platform/ExtendedPrecision.h"
+#include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
 
-// Terms are summed in extended precision and rounded once, where the value is stored.
-using LD = long double;
-
-// Four slots W/8 + 2b long at a pitch of W/4, (t + a) deep towards `depth`'s sign; the pitch move is
-// written after the fourth slot too.
-void SlotRow(ProgramState& s, const PlateSizes& p, double depth, EdgeOperation side) {
-    const double length = double(LD(p.W) / 8 + 2 * LD(p.b));
-    pMoveTo(s, double(LD(p.W) / 16 - p.b), 0);
-    for (int i = 0; i < 4; ++i) {
-        pLineTo(s, 0, depth);
-        side(s, length, 0);
-        pLineTo(s, 0, -depth);
-        side(s, -length, 0);
-        pMoveTo(s, p.W / 4, 0);
-    }
-}
-
 // Wo by Do around the inner area, counter-clockwise; chamfered, each corner is cut at 45 degrees by d along
 // both edges.
-void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
+void Outline(ProgramState& s, const PlateSizes& z, bool chamfered) {
     const double k = s.FrameAllowance;
     const double c = chamfered ? s.CutterDiameter : 0;
     // Wo - 2d and Do - 2d are each one sum: the outer sizes are never rounded on their own.
-    const double across = double(LD(p.W) + 2 * LD(p.t) + 2 * LD(k) - 2 * LD(c));
-    const double up = double(LD(p.D) + 2 * LD(p.t) + 2 * LD(k) - 2 * LD(c));
+    const double across = Stored(Extended(z.W) + 2 * Extended(z.t) + 2 * Extended(k) - 2 * Extended(c));
+    const double up = Stored(Extended(z.D) + 2 * Extended(z.t) + 2 * Extended(k) - 2 * Extended(c));
     auto corner = [&](double dx, double dy) {
         if (chamfered) pLineTo(s, dx, dy);
     };
-    pMoveTo(s, double(-(LD(p.t) + k) + c), double(-(LD(p.t) + k)));
+    pMoveTo(s, Stored(-(Extended(z.t) + k) + c), Stored(-(Extended(z.t) + k)));
     pLineTo(s, across, 0);
     corner(c, c);
     pLineTo(s, 0, up);
@@ -47,41 +32,16 @@ void Outline(ProgramState& s, const PlateSizes& p, bool chamfered) {
     corner(c, -c);
 }
 
-// A support slot t + a wide beside a side edge of the inner area, from `startY` `length` along Y; `across`
-// points out of the inner area.
-void SupportSlot(ProgramState& s, double startY, double across, double length, EdgeOperation side) {
-    pMoveTo(s, 0, startY);
-    Slot(s, side, across, 0, 0, length);
-}
-
 } // namespace
 
 void SimpBoxDowClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const PlateSizes p = ReadPlateSizes(s);
+    const PlateSizes z = ReadPlateSizes(s);
 
-    const PanelOrigin o = s.origin;
-    const double slotDepth = double(LD(p.t) + p.a);
-    SetPen(s, o.OriginX, o.OriginY);
-    SlotRow(s, p, -slotDepth, CcwSlotSide);
-    SetPen(s, o.OriginX, double(LD(o.OriginY) + p.D));
-    SlotRow(s, p, slotDepth, CwSlotSide);
-
-    SetPen(s, o.OriginX, o.OriginY);
-    Outline(s, p, s.options.SimpCAngl);
-
-    const double lowStart = double(2 * LD(p.t) + LD(p.D) / 8 - p.b);
-    const double highStart = double(LD(p.D) - (2 * LD(p.t) + LD(p.D) / 8) + p.b);
-    const double length = double(LD(p.D) / 4 - 2 * LD(p.t) + 2 * LD(p.b));
-    SetPen(s, o.OriginX, o.OriginY);
-    SupportSlot(s, lowStart, -slotDepth, length, CwSlotSide);
-    SetPen(s, o.OriginX, o.OriginY);
-    SupportSlot(s, highStart, -slotDepth, -length, CcwSlotSide);
-    const double rightX = double(LD(o.OriginX) + p.W);
-    SetPen(s, rightX, o.OriginY);
-    SupportSlot(s, lowStart, slotDepth, length, CcwSlotSide);
-    SetPen(s, rightX, o.OriginY);
-    SupportSlot(s, highStart, slotDepth, -length, CwSlotSide);
+    DrawFrontAndRearSlots(s, z, false);
+    SetPenAt(s, 0, 0);
+    Outline(s, z, s.options.SimpCAngl);
+    DrawSupportSlotPairs(s, z, z.D - (2.0L * z.t + z.D / 8.0L) + z.b);
     s.OUTeps.Append("stroke");
 }
 

@@ -2,18 +2,17 @@
 
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
-#include "joints/ScrewHole.h"
 #include "joints/ScrewSlotEdges.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/ExtAngleEdge.h"
 #include "templates/FallOutWarning.h"
+#include "templates/PanelPen.h"
 #include "templates/PanelSizes.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
-
-// Terms are summed in extended precision and rounded once, where the value is stored.
-using LD = long double;
 
 // The long edge to its first tab and on from its last: the notches fall into the material.
 constexpr EdgeOperation EdgeBeforeTabs = ExtAngleEdge<pLineTo_Ext>;
@@ -30,34 +29,10 @@ void GapBetweenTabs(ProgramState& s, double dy, EdgeOperation screwSlotEdge) {
         pLineTo(s, 0, dy);
 }
 
-// One slot row from the pen: two slots H/4 + 2b long, (t + a) deep towards `depth`'s sign, and between
-// them the screw hole for the captive nut of the front or rear panel's side edge.
-void SlotRow(ProgramState& s, const WallSizes& w, double depth, EdgeOperation side) {
-    const double start = double(LD(w.H) / 8 - w.b);
-    const double length = double(LD(w.H) / 4 + 2 * LD(w.b));
-    auto slot = [&] {
-        pLineTo(s, 0, depth);
-        side(s, length, 0);
-        pLineTo(s, 0, -depth);
-        side(s, -length, 0);
-    };
-    pMoveTo(s, start, 0);
-    slot();
-    if (s.options.ScrewCheck) {
-        ScrewHole(s, double(w.b + 3 * LD(w.H) / 8), depth / 2);
-        // The hole leaves the pen L4/6 short of the gap's middle; slot 2 keeps its place all the same.
-        const double l4 = s.Value(s.GridScrewL, ScrewDiameter);
-        pMoveTo(s, double(LD(w.H) / 8 - w.b + LD(l4) / 6), 0);
-    } else {
-        pMoveTo(s, w.H / 2, 0);
-    }
-    slot();
-}
-
 // The counter-clockwise outline with three tabs on each long edge, which enter the lid plates' side slots.
-void Outline(ProgramState& s, const WallSizes& w) {
-    const double margin = double(LD(w.t) + s.FrameAllowance);
-    const double end = w.D / 12, tab = w.D / 6;
+void Outline(ProgramState& s, const WallSizes& z) {
+    const double margin = Stored(Extended(z.t) + s.FrameAllowance);
+    const double end = z.D / 12, tab = z.D / 6;
     auto tabsAlongEdge = [&](double out, double along, EdgeOperation screwSlotEdge) {
         for (int i = 0; i < 3; ++i) {
             pLineTo(s, out, 0);
@@ -68,16 +43,16 @@ void Outline(ProgramState& s, const WallSizes& w) {
     };
     pMoveTo(s, 0, 0);
     pLineTo(s, 0, -margin);
-    pLineTo(s, w.H, 0);
+    pLineTo(s, z.H, 0);
     pLineTo(s, 0, margin);
     EdgeBeforeTabs(s, 0, end);
-    tabsAlongEdge(w.T, tab, pLineToScrewLft);
+    tabsAlongEdge(z.T, tab, pLineToScrewLft);
     EdgeAfterTabs(s, 0, end);
     pLineTo(s, 0, margin);
-    pLineTo(s, -w.H, 0);
+    pLineTo(s, -z.H, 0);
     pLineTo(s, 0, -margin);
     EdgeBeforeTabs(s, 0, -end);
-    tabsAlongEdge(-w.T, -tab, pLineToScrewRgt);
+    tabsAlongEdge(-z.T, -tab, pLineToScrewRgt);
     EdgeAfterTabs(s, 0, -end);
 }
 
@@ -85,17 +60,13 @@ void Outline(ProgramState& s, const WallSizes& w) {
 
 void SimpSideClick(ProgramState& s) {
     s.DecimalSeparator = '.';
-    const WallSizes w = ReadWallSizes(s);
+    const WallSizes z = ReadWallSizes(s);
 
     WarnIfBottomFallsOut(s);
 
-    const double slotDepth = double(LD(w.t) + w.a);
-    SetPen(s, s.origin.OriginX, s.origin.OriginY);
-    SlotRow(s, w, -slotDepth, CcwSlotSide);
-    SetPen(s, s.origin.OriginX, double(LD(s.origin.OriginY) + w.D));
-    SlotRow(s, w, slotDepth, CwSlotSide);
-    SetPen(s, s.origin.OriginX, s.origin.OriginY);
-    Outline(s, w);
+    DrawFrontAndRearSlots(s, z, true);
+    SetPenAt(s, 0, 0);
+    Outline(s, z);
     s.OUTeps.Append("stroke");
 }
 

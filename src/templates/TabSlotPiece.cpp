@@ -1,23 +1,18 @@
 #include "templates/TabSlotPiece.h"
 
+#include "document/EdgeOperation.h"
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "joints/ReliefNotchEdges.h"
+#include "platform/ExtendedPrecision.h"
+#include "templates/SlotRows.h"
 #include "templates/TemplateSave.h"
 
 namespace velmora {
 namespace {
 
-using Edge = void (*)(ProgramState&, double, double);
-
-// A slot Lz + 2b by t + a, traced counter-clockwise from its lower left corner; the notches of its long
-// sides fall right of travel, into the material around it.
-void DrawSlot(ProgramState& s, Edge longSide, double length, double width) {
-    longSide(s, length, 0);
-    pLineTo(s, 0, width);
-    longSide(s, -length, 0);
-    pLineTo(s, 0, -width);
-}
+// The strip's edge lies twice the thickness and this much above the slots' lower sides, whatever the sizes.
+constexpr Extended kStripEdgeRise = 3;
 
 void DrawTab(ProgramState& s, double length, double depth) {
     pLineTo(s, 0, -depth);
@@ -32,32 +27,34 @@ void ZubPazClick(ProgramState& s) {
     s.TemplateName = "tab";
     ClearepsClick(s);
 
-    const double t = s.Value(s.ZubPazGrid, ZubThickness);
-    const double a = s.Value(s.ZubPazGrid, ZubThicknessAllowance);
-    const double b = s.Value(s.ZubPazGrid, ZubLengthAllowance);
-    s.CutterDiameter = s.Value(s.ZubPazGrid, ZubCutter);
-    const double lz = s.Value(s.ZubPazGrid, TabLength);
-    const double g = s.Value(s.ZubPazGrid, TabGap);
+    const double t = s.Value(s.ZubPazGrid, ZubPazGridRow::MaterialThickness);
+    const double a = s.Value(s.ZubPazGrid, ZubPazGridRow::TabThicknessAllowance);
+    const double b = s.Value(s.ZubPazGrid, ZubPazGridRow::TabLengthAllowance);
+    s.CutterDiameter = s.Value(s.ZubPazGrid, ZubPazGridRow::CutterDiameter);
+    const double lz = s.Value(s.ZubPazGrid, ZubPazGridRow::TabLength);
+    const double g = s.Value(s.ZubPazGrid, ZubPazGridRow::TabGap);
     SetPen(s, 0, 0);
 
     const bool notched = s.options.ExtAngle2;
-    const Edge slotSide = notched ? pOutExt_LineTo_Ext : pLineTo;
-    const Edge edgeToTab = notched ? pLineTo_Ext : pLineTo;
-    const Edge edgeBetweenTabs = notched ? pExt_LineTo_Ext : pLineTo;
-    const Edge edgeAfterTab = notched ? pExt_LineTo : pLineTo;
+    const EdgeOperation slotSide = notched ? pOutExt_LineTo_Ext : pLineTo;
+    const EdgeOperation edgeToTab = notched ? pLineTo_Ext : pLineTo;
+    const EdgeOperation edgeBetweenTabs = notched ? pExt_LineTo_Ext : pLineTo;
+    const EdgeOperation edgeAfterTab = notched ? pExt_LineTo : pLineTo;
 
-    // Sums are formed in extended precision and rounded once, where they become an argument.
-    const double pitch = static_cast<double>(static_cast<long double>(lz) + g);
-    const double slotLength = static_cast<double>(lz + 2.0L * b);
-    const double slotWidth = static_cast<double>(static_cast<long double>(t) + a);
     const double halfGap = g / 2.0;
 
+    // The slots, counter-clockwise from their lower left corners: the notches of their long sides fall right
+    // of travel, into the material around them.
     pMoveTo(s, 0, 0);
-    for (int slot = 0; slot < 2; ++slot) {
-        pMoveTo(s, pitch, 0);
-        DrawSlot(s, slotSide, slotLength, slotWidth);
-    }
-    pMoveTo(s, static_cast<double>(-(g / 2.0L + lz + g - b)), static_cast<double>(2.0L * t + 3));
+    DrawSlotRow(s, {.along = Along::X,
+                    .start = Extended(lz) + g,
+                    .length = lz + 2.0L * b,
+                    .pitch = Extended(lz) + g,
+                    .count = 2,
+                    .across = Extended(t) + a,
+                    .longSide = slotSide,
+                    .alongFirst = true});
+    pMoveTo(s, Stored(-(g / 2.0L + lz + g - b)), Stored(2.0L * t + kStripEdgeRise));
     edgeToTab(s, halfGap, 0);
     DrawTab(s, lz, t);
     edgeBetweenTabs(s, g, 0);
@@ -66,8 +63,9 @@ void ZubPazClick(ProgramState& s) {
     s.OUTeps.Append("stroke");
 
     const ParameterTable& cells = s.ZubPazGrid;
-    ProposeAndSave(s, cells.Cell(1, ZubThickness) + "mm " + cells.Cell(1, TabLength) + "x" +
-                          cells.Cell(1, TabGap) + " tab");
+    ProposeAndSave(s, cells.Cell(1, ZubPazGridRow::MaterialThickness) + "mm " +
+                          cells.Cell(1, ZubPazGridRow::TabLength) + "x" +
+                          cells.Cell(1, ZubPazGridRow::TabGap) + " tab");
 }
 
 } // namespace velmora

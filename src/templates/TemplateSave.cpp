@@ -21,8 +21,8 @@ void ProposeAndSave(ProgramState& s, const std::string& proposedName) {
 
 std::string SizesName(const ProgramState& s) {
     const ParameterTable& g = s.ParamGrid;
-    return g.Cell(1, MaterialThickness) + "mm " + g.Cell(1, InnerWidth) + "x" + g.Cell(1, InnerHeight) + "x" +
-           g.Cell(1, InnerDepth);
+    return g.Cell(1, ParamGridRow::MaterialThickness) + "mm " + g.Cell(1, ParamGridRow::InnerWidth) + "x" +
+           g.Cell(1, ParamGridRow::InnerHeight) + "x" + g.Cell(1, ParamGridRow::InnerDepth);
 }
 
 void RunPanelCommand(ProgramState& s, std::string_view templateName, void (&generator)(ProgramState&),

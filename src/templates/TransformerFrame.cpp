@@ -2,6 +2,7 @@
 
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
+#include "platform/ExtendedPrecision.h"
 #include "templates/TemplateSave.h"
 #include "templates/TransformerOutlines.h"
 
@@ -13,18 +14,19 @@ using namespace frame;
 // The six cells in row order, so that the first bad one is the one reported; then the derived steps.
 FrameSizes ReadFrameSizes(const ProgramState& s) {
     FrameSizes z{};
-    for (int row = TransThickness; row <= ClearanceAllowance; ++row)
-        z[kThickness + row - TransThickness] = s.Value(s.TransGrid, row);
-    z[kThird] = static_cast<double>((static_cast<long double>(z[kHeight]) - 2.0L * z[kThickness]) / 3);
-    z[kHoleRise] = static_cast<double>(static_cast<long double>(z[kWidth]) / 4);
-    z[kHoleStride] = static_cast<double>(static_cast<long double>(z[kCore]) / 3);
+    for (int symbol = kThickness; symbol <= kClearance; ++symbol)
+        z[symbol] = s.Value(s.TransGrid,
+                            TransGridRow{RowIndex(TransGridRow::MaterialThickness) + symbol - kThickness});
+    z[kThird] = Stored((Extended(z[kHeight]) - 2.0L * z[kThickness]) / 3);
+    z[kHoleRise] = Stored(Extended(z[kWidth]) / 4);
+    z[kHoleStride] = Stored(Extended(z[kCore]) / 3);
     return z;
 }
 
 // The second row lies below the first by the taller of the wall piece and the cheek; a tie takes the piece.
 double RowPitch(const FrameSizes& z) {
-    if ((4 * S + H).Extended(z) >= kCheekHeight.Extended(z)) return (6 * S + H).In(z);
-    return (kCheekHeight + 5).In(z);
+    if ((4 * S + H).Sum(z) >= kCheekHeight.Sum(z)) return (6 * S + H).In(z);
+    return (kCheekHeight + kPieceSpacing).In(z);
 }
 
 void Move(ProgramState& s, const FrameSizes& z, const Segment& m) {
@@ -84,15 +86,16 @@ void FullTransClick(ProgramState& s) {
     s.TemplateName = " trans";
     ClearepsClick(s);
 
-    const FrameVariant& variant = s.options.SelKarkas == 1 ? kVariant2 : kVariant1;
+    const FrameVariant& variant = s.options.SelKarkas == TransformerVariant::Two ? kVariant2 : kVariant1;
     DrawRow(s, z, variant, 0);
     DrawRow(s, z, variant, -pitch);
     s.OUTeps.Append("stroke");
 
     const ParameterTable& t = s.TransGrid;
-    ProposeAndSave(s, t.Cell(1, TransThickness) + "mm " + t.Cell(1, WindowHeight) + "x" +
-                          t.Cell(1, WindowWidth) + "x" + t.Cell(1, CoreWidth) +
-                          (variant.number == 2 ? " V2" : " V1") + s.TemplateName);
+    ProposeAndSave(s, t.Cell(1, TransGridRow::MaterialThickness) + "mm " +
+                          t.Cell(1, TransGridRow::WindowHeight) + "x" + t.Cell(1, TransGridRow::WindowWidth) +
+                          "x" + t.Cell(1, TransGridRow::CoreWidth) + (variant.number == 2 ? " V2" : " V1") +
+                          s.TemplateName);
 }
 
 } // namespace velmora

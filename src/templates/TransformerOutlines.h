@@ -50,11 +50,16 @@ inline constexpr std::array<Segment, 8> kOctagonHole{{
 // Moves to the holes' corners: the upper row from the window's corner, the lower from the row origin.
 // Each hole leaves the pen 1 mm right of its corner.
 inline constexpr std::array<Segment, 3> kUpperHoles{{{0, Y1 + Q}, {Y3, Q}, {Y3, Q}}};
-inline constexpr std::array<Segment, 3> kLowerHoles{{{BW - G, BW - G - 4}, {Y3, -Q}, {Y3, -Q}}};
+// The octagon's height: the first lower hole's top side lies on the window's bottom side.
+inline constexpr Length kHoleHeight = 4;
+inline constexpr std::array<Segment, 3> kLowerHoles{{{BW - G, BW - G - kHoleHeight}, {Y3, -Q}, {Y3, -Q}}};
+
+// The space between the pieces of a row, and between the rows when the cheek is the taller.
+inline constexpr Length kPieceSpacing = 5;
 
 // Where the wall pieces start, right of the cheek; piece B stays put in both variants.
-inline constexpr Length kPieceAX = 2 * BW + Y + 5;
-inline constexpr Length kPieceBX = 2 * BW + Y + 5 + Y + 2 * S + 5;
+inline constexpr Length kPieceAX = 2 * BW + Y + kPieceSpacing;
+inline constexpr Length kPieceBX = 2 * BW + Y + kPieceSpacing + Y + 2 * S + kPieceSpacing;
 
 inline constexpr std::array<Segment, 4> Rectangle(Length width, Length height) {
     return {{{width, 0}, {0, height}, {-width, 0}, {0, -height}}};

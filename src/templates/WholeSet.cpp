@@ -1,15 +1,16 @@
 #include "templates/WholeSet.h"
 
 #include "document/EpsHeaders.h"
+#include "platform/ExtendedPrecision.h"
 
 namespace velmora {
 
 void DrawWholeSet(ProgramState& s, const SetGenerators& generators) {
     s.DecimalSeparator = '.';
-    const double t = s.Value(s.ParamGrid, MaterialThickness);
-    const double W = s.Value(s.ParamGrid, InnerWidth);
-    const double H = s.Value(s.ParamGrid, InnerHeight);
-    const double D = s.Value(s.ParamGrid, InnerDepth);
+    const double t = s.Value(s.ParamGrid, ParamGridRow::MaterialThickness);
+    const double W = s.Value(s.ParamGrid, ParamGridRow::InnerWidth);
+    const double H = s.Value(s.ParamGrid, ParamGridRow::InnerHeight);
+    const double D = s.Value(s.ParamGrid, ParamGridRow::InnerDepth);
     s.TemplateName = " full";
     ClearepsClick(s);
 
@@ -18,7 +19,7 @@ void DrawWholeSet(ProgramState& s, const SetGenerators& generators) {
     // draws.
     struct PlacedPanel {
         void (*draw)(ProgramState&);
-        long double originX, originY;
+        Extended originX, originY;
     };
     const PlacedPanel panels[] = {
         {generators.front, 0, -(5.0L * t + H)}, {generators.bottom, 0, 0},
@@ -26,7 +27,7 @@ void DrawWholeSet(ProgramState& s, const SetGenerators& generators) {
         {generators.front, 0, 5.0L * t + D},    {generators.lid, 0, ((5.0L * t + D) + H) + 5.0L * t},
     };
     for (const PlacedPanel& panel : panels) {
-        s.origin = PanelOrigin{static_cast<double>(panel.originX), static_cast<double>(panel.originY)};
+        s.origin = PanelOrigin{Stored(panel.originX), Stored(panel.originY)};
         panel.draw(s);
     }
 }

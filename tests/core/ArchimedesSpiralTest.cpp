@@ -1,9 +1,9 @@
 #include "templates/ArchimedesSpiral.h"
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "document/Pen.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +20,13 @@ struct Spiral : ::testing::Test {
     testing::TestState t;
     testing::TempFolder folder;
 
-    void Set(int row, const std::string& text) { t.s.ArhimedGrid.SetCell(1, row, text); }
+    void Set(ArhimedGridRow row, const std::string& text) { t.s.ArhimedGrid.SetCell(1, row, text); }
     std::vector<std::string> Drawing() const { return t.DrawingAfter(kHeaderLines); }
     // Vectors of the chain: the drawing less its moveto, radius line and "stroke".
     long Vectors() const { return static_cast<long>(t.s.OUTeps.Count() - kHeaderLines) - 3; }
     // The error text of a command that is expected to fail.
     std::string ErrorOfCommand() {
-        try {
-            ArhimedClick(t.s);
-        } catch (const PlatformError& error) {
-            return error.what();
-        }
-        ADD_FAILURE() << "the command did not fail";
-        return {};
+        return testing::ErrorOf([&] { ArhimedClick(t.s); });
     }
     // The user would confirm the save dialog, so any file written shows in the folder.
     void ConfirmSave() {
@@ -78,8 +72,8 @@ TEST_F(Spiral, VectorCountsFollowTheExtendedPrecisionBound) {
                                {"15", "0", 2},   {"3", "0", 2},   {"15", "-1", 0},  {"359", "-1", 0},
                                {"15", "-3", 0}};
     for (const CountCase& c : cases) {
-        Set(AngleStep, c.angleStep);
-        Set(TurnCount, c.turnCount);
+        Set(ArhimedGridRow::AngleStep, c.angleStep);
+        Set(ArhimedGridRow::TurnCount, c.turnCount);
         ArhimedClick(t.s);
         EXPECT_EQ(Vectors(), c.vectors) << "AngleStep " << c.angleStep << ", TurnCount " << c.turnCount;
         EXPECT_EQ(Drawing().back(), "stroke");
@@ -87,7 +81,7 @@ TEST_F(Spiral, VectorCountsFollowTheExtendedPrecisionBound) {
 }
 
 TEST_F(Spiral, NoTurnsDrawsTheFirstTwoVectors) {
-    Set(TurnCount, "0");
+    Set(ArhimedGridRow::TurnCount, "0");
     ArhimedClick(t.s);
     EXPECT_EQ(Drawing(), (std::vector<std::string>{
                              "   0.000000    0.000000 moveto", "   0.000000  -10.000000 lineto",
@@ -96,7 +90,7 @@ TEST_F(Spiral, NoTurnsDrawsTheFirstTwoVectors) {
 
 TEST_F(Spiral, CellsParseWithAPointAndGoIntoTheNameAsTyped) {
     t.s.DecimalSeparator = ',';
-    Set(StartRadius, "10.0");
+    Set(ArhimedGridRow::StartRadius, "10.0");
     ArhimedClick(t.s);
     EXPECT_EQ(t.s.DecimalSeparator, '.');
     EXPECT_EQ(Vectors(), 193);
@@ -104,7 +98,7 @@ TEST_F(Spiral, CellsParseWithAPointAndGoIntoTheNameAsTyped) {
 }
 
 struct FailureCase {
-    int row;
+    ArhimedGridRow row;
     const char* text;
     const char* error;
 };
@@ -112,15 +106,15 @@ struct FailureCase {
 // The cells are read top to bottom and the division by zero comes after them, so each fix shows the next.
 TEST_F(Spiral, FirstBadCellIsTheOneReported) {
     const FailureCase fixes[] = {
-        {StartRadius, "10", "'r' is not a valid floating point value"},
-        {AngleStep, "0", "'fi' is not a valid floating point value"},
-        {TurnPitch, "5", "'st' is not a valid floating point value"},
-        {TurnCount, "8", "'n' is not a valid integer value"},
+        {ArhimedGridRow::StartRadius, "10", "'r' is not a valid floating point value"},
+        {ArhimedGridRow::AngleStep, "0", "'fi' is not a valid floating point value"},
+        {ArhimedGridRow::TurnPitch, "5", "'st' is not a valid floating point value"},
+        {ArhimedGridRow::TurnCount, "8", "'n' is not a valid integer value"},
     };
-    Set(StartRadius, "r");
-    Set(AngleStep, "fi");
-    Set(TurnPitch, "st");
-    Set(TurnCount, "n");
+    Set(ArhimedGridRow::StartRadius, "r");
+    Set(ArhimedGridRow::AngleStep, "fi");
+    Set(ArhimedGridRow::TurnPitch, "st");
+    Set(ArhimedGridRow::TurnCount, "n");
     for (const FailureCase& fix : fixes) {
         EXPECT_EQ(ErrorOfCommand(), fix.error);
         EXPECT_EQ(t.s.OUTeps.Count(), kHeaderLines);
@@ -131,12 +125,12 @@ TEST_F(Spiral, FirstBadCellIsTheOneReported) {
 
 TEST_F(Spiral, BadCellsLeaveTheHeaderOnlyAndSaveNothing) {
     const FailureCase cases[] = {
-        {StartRadius, "", "'' is not a valid floating point value"},
-        {AngleStep, "15,5", "'15,5' is not a valid floating point value"},
-        {TurnPitch, "abc", "'abc' is not a valid floating point value"},
-        {TurnCount, "8.5", "'8.5' is not a valid integer value"},
-        {AngleStep, "0", "Floating point division by zero"},
-        {AngleStep, "-0", "Floating point division by zero"},
+        {ArhimedGridRow::StartRadius, "", "'' is not a valid floating point value"},
+        {ArhimedGridRow::AngleStep, "15,5", "'15,5' is not a valid floating point value"},
+        {ArhimedGridRow::TurnPitch, "abc", "'abc' is not a valid floating point value"},
+        {ArhimedGridRow::TurnCount, "8.5", "'8.5' is not a valid integer value"},
+        {ArhimedGridRow::AngleStep, "0", "Floating point division by zero"},
+        {ArhimedGridRow::AngleStep, "-0", "Floating point division by zero"},
     };
     for (const FailureCase& c : cases) {
         testing::TestState fresh;
@@ -145,12 +139,7 @@ TEST_F(Spiral, BadCellsLeaveTheHeaderOnlyAndSaveNothing) {
         SetPen(fresh.s, 3, 4);
         fresh.s.origin = PanelOrigin{7, 8};
         fresh.s.ArhimedGrid.SetCell(1, c.row, c.text);
-        try {
-            ArhimedClick(fresh.s);
-            ADD_FAILURE() << "no error for " << c.text;
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), c.error);
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { ArhimedClick(fresh.s); }), c.error) << c.text;
         EXPECT_EQ(fresh.s.OUTeps.Count(), kHeaderLines) << c.text;
         EXPECT_EQ(fresh.s.TemplateName, "Spiral");
         EXPECT_EQ(fresh.s.origin.OriginX, 0);
@@ -164,10 +153,11 @@ TEST_F(Spiral, NegativeAngleStepIsRefusedAndKeepsThePreviousTemplate) {
     ConfirmSave();
     DrawPrevious();
     SetPen(t.s, 3, 4);
-    Set(AngleStep, "-15");
+    Set(ArhimedGridRow::AngleStep, "-15");
     std::string error = ErrorOfCommand();
-    EXPECT_NE(error.find("\"" + t.s.ArhimedGrid.Cell(0, AngleStep) + "\" must be greater than 0"),
-              std::string::npos)
+    EXPECT_NE(
+        error.find("\"" + t.s.ArhimedGrid.Cell(0, ArhimedGridRow::AngleStep) + "\" must be greater than 0"),
+        std::string::npos)
         << error;
     EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier template"});
     EXPECT_EQ(t.s.pen.PenX, 3);
@@ -181,12 +171,12 @@ TEST_F(Spiral, OversizedSpiralIsRefusedAndKeepsThePreviousTemplate) {
     const char* steps[] = {"0.0001", "1e-300", "4.9e-324"};
     for (const char* step : steps) {
         DrawPrevious();
-        Set(AngleStep, step);
+        Set(ArhimedGridRow::AngleStep, step);
         std::string error = ErrorOfCommand();
         EXPECT_NE(error.find("at most 2000000"), std::string::npos) << error;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier template"}) << step;
     }
-    Set(AngleStep, "0.0001");
+    Set(ArhimedGridRow::AngleStep, "0.0001");
     EXPECT_NE(ErrorOfCommand().find("would have more than 20000000 vectors"), std::string::npos);
     EXPECT_TRUE(t.dialogs.proposedNames.empty());
     EXPECT_TRUE(folder.IsEmpty());
@@ -208,8 +198,8 @@ TEST_F(Spiral, LimitAndQuotedCountAgreeWithTheDrawing) {
         {"0.00072", "4", "would have 2000002 vectors"},
     };
     for (const LimitCase& c : cases) {
-        Set(AngleStep, c.angleStep);
-        Set(TurnCount, c.turnCount);
+        Set(ArhimedGridRow::AngleStep, c.angleStep);
+        Set(ArhimedGridRow::TurnCount, c.turnCount);
         if (!c.refusal) {
             ArhimedClick(t.s);
             EXPECT_EQ(Vectors(), 2'000'000) << c.angleStep;

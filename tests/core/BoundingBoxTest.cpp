@@ -33,10 +33,10 @@ const std::string kDefaultBox = "%%BoundingBox: -500.00000000 -500.00000000 1200
 const std::string kSpiralBox = "%%BoundingBox: -500.00000000 -500.00000000 500.00000000 500.00000000";
 
 void SetSizes(ProgramState& s, const char* t, const char* w, const char* h, const char* d) {
-    s.ParamGrid.SetCell(1, MaterialThickness, t);
-    s.ParamGrid.SetCell(1, InnerWidth, w);
-    s.ParamGrid.SetCell(1, InnerHeight, h);
-    s.ParamGrid.SetCell(1, InnerDepth, d);
+    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, t);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, w);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, h);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, d);
 }
 
 // A box line read back as numbers: left, bottom, right, top.
@@ -94,7 +94,7 @@ void Set3mm40x30x30(ProgramState& s) {
     SetSizes(s, "3", "40", "30", "30");
 }
 void Set50Turns(ProgramState& s) {
-    s.ArhimedGrid.SetCell(1, TurnCount, "50");
+    s.ArhimedGrid.SetCell(1, ArhimedGridRow::TurnCount, "50");
 }
 
 // The header's box for 6 mm 80x50x50 is -300 -300 520 600, for 10 mm 100x80x60 -420 -420 720 800, for
@@ -141,7 +141,7 @@ TEST(WidenedBox, CommandStoppedByABadCellKeepsTheHeadersBox) {
     Set10mm100x80x60(t.s);
     t.s.options.ExtAngle = true; // with notches the lid is the first to read the screw diameter
     t.s.options.ScrewCheck = true;
-    t.s.GridScrewL.SetCell(1, ScrewDiameter, "");
+    t.s.GridScrewL.SetCell(1, GridScrewLRow::ScrewDiameter, "");
     EXPECT_THROW(FullCaseClick(t.s), PlatformError);
     EXPECT_TRUE(t.dialogs.proposedNames.empty());
     const testing::Points drawn = testing::PointsOf(t.EpsLines());
@@ -166,7 +166,8 @@ TEST_P(DefaultCells, CommandKeepsTheHeadersBox) {
     Set50Turns(t.s);
     ArhimedClick(t.s);
     ASSERT_NE(t.EpsLines()[1], kSpiralBox);
-    t.s.ArhimedGrid.SetCell(1, TurnCount, MakeArhimedGrid().Cell(1, TurnCount));
+    t.s.ArhimedGrid.SetCell(1, ArhimedGridRow::TurnCount,
+                            MakeArhimedGrid().Cell(1, ArhimedGridRow::TurnCount));
 
     GetParam().command(t.s);
     ASSERT_EQ(t.dialogs.proposedNames.size(), 2u);

@@ -17,17 +17,18 @@ namespace velmora::testing {
 // the conversion error before its dialog: nothing is proposed and nothing is written into `folder`. The
 // header converts W, H and D before it empties the document, so these leave the previous template; any
 // other cell leaves the header alone. Name and origin are set before the header.
-inline void ExpectBadCellEndsCommand(void (&command)(ProgramState&), const std::string& templateName, int row,
-                                     const std::string& text, const TempFolder& folder) {
-    SCOPED_TRACE("row " + std::to_string(row));
+inline void ExpectBadCellEndsCommand(void (&command)(ProgramState&), const std::string& templateName,
+                                     ParamGridRow row, const std::string& text, const TempFolder& folder) {
+    SCOPED_TRACE("row " + std::to_string(RowIndex(row)));
     TestState t;
     t.s.OUTeps.Append("previous template");
     t.s.origin = PanelOrigin{5, 5};
     t.dialogs.confirm = true;
     t.dialogs.savePath = folder.File("never.dxf");
     t.s.ParamGrid.SetCell(1, row, text);
-    EXPECT_THROW(command(t.s), PlatformError);
-    if (row == InnerWidth || row == InnerHeight || row == InnerDepth)
+    EXPECT_EQ(ErrorOf([&] { command(t.s); }), NotANumber(text));
+    if (row == ParamGridRow::InnerWidth || row == ParamGridRow::InnerHeight ||
+        row == ParamGridRow::InnerDepth)
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"previous template"});
     else
         EXPECT_EQ(t.EpsLines().size(), 20u) << "the header alone";
@@ -57,15 +58,16 @@ inline void ExpectSavesAsEpsOrDxf(void (&command)(ProgramState&)) {
 
 // With the ParamGrid cells of `readingOrder` no number from each position on, `run` reports the first of
 // them; `after` looks at the state the error left.
-inline void ExpectFirstBadCellReported(void (&run)(ProgramState&), std::initializer_list<int> readingOrder,
+inline void ExpectFirstBadCellReported(void (&run)(ProgramState&),
+                                       std::initializer_list<ParamGridRow> readingOrder,
                                        const std::function<void(const ProgramState&)>& after = {}) {
-    const std::vector<int> order(readingOrder);
+    const std::vector<ParamGridRow> order(readingOrder);
     for (size_t first = 0; first < order.size(); ++first) {
-        SCOPED_TRACE("first bad cell: row " + std::to_string(order[first]));
+        SCOPED_TRACE("first bad cell: row " + std::to_string(RowIndex(order[first])));
         TestState t;
         for (size_t i = first; i < order.size(); ++i)
-            t.s.ParamGrid.SetCell(1, order[i], "row" + std::to_string(order[i]));
-        EXPECT_EQ(ErrorOf([&] { run(t.s); }), NotANumber("row" + std::to_string(order[first])));
+            t.s.ParamGrid.SetCell(1, order[i], "row" + std::to_string(RowIndex(order[i])));
+        EXPECT_EQ(ErrorOf([&] { run(t.s); }), NotANumber("row" + std::to_string(RowIndex(order[first]))));
         if (after) after(t.s);
     }
 }

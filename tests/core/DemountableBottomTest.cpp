@@ -5,7 +5,6 @@
 #include "PathLineText.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -196,16 +195,18 @@ TEST(DemountableBottom, EveryLineFollowsThePanelOrigin) {
 
 TEST(DemountableBottom, HeightAndTabProtrusionDoNotShapeThePlate) {
     testing::TestState t;
-    t.s.ParamGrid.SetCell(1, InnerHeight, "no number");
-    t.s.ParamGrid.SetCell(1, TabProtrusion, "");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, "no number");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::TabProtrusion, "");
     EXPECT_EQ(DrawBottom(t), DefaultTwoSlotPlate(true));
 }
 
 TEST(DemountableBottom, CellThatIsNoNumberStopsBeforeAnyLine) {
-    const int readOrder[] = {MaterialThickness,  InnerWidth,        InnerDepth,       TabThicknessAllowance,
-                             TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow};
+    const testing::AnyRow readOrder[] = {
+        ParamGridRow::MaterialThickness,     ParamGridRow::InnerWidth,         ParamGridRow::InnerDepth,
+        ParamGridRow::TabThicknessAllowance, ParamGridRow::TabLengthAllowance, ParamGridRow::FrameAllowance,
+        ParamGridRow::CutterDiameter};
     for (size_t i = 0; i < std::size(readOrder); ++i) {
-        const int row = readOrder[i];
+        const testing::AnyRow row = readOrder[i];
         testing::TestState t;
         t.s.OUTeps.Append("earlier panel");
         t.s.FrameAllowance = 77;
@@ -216,7 +217,7 @@ TEST(DemountableBottom, CellThatIsNoNumberStopsBeforeAnyLine) {
         t.s.ParamGrid.SetCell(1, row, "1,5");
         EXPECT_EQ(testing::ErrorOf([&] { BoxDownClick(t.s); }), testing::NotANumber("1,5")) << "row " << row;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier panel"}) << "row " << row;
-        EXPECT_EQ(t.s.FrameAllowance, row == CutterDiameterRow ? 5 : 77) << "row " << row;
+        EXPECT_EQ(t.s.FrameAllowance, row == ParamGridRow::CutterDiameter ? 5 : 77) << "row " << row;
         EXPECT_EQ(t.s.CutterDiameter, 88) << "row " << row;
     }
 }
@@ -228,7 +229,7 @@ protected:
 };
 
 TEST_F(CreateDown, ProposesTheNameFromTheCellsAsTypedAndSavesHeaderAndPlate) {
-    t.s.ParamGrid.SetCell(1, InnerWidth, "200.0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "200.0");
     t.s.DecimalSeparator = ',';
     t.dialogs.confirm = true;
     t.dialogs.savePath = folder.File("bottom.eps");
@@ -251,8 +252,10 @@ TEST_F(CreateDown, StartsAtTheSheetOriginWhateverTheLastPanelLeft) {
 }
 
 TEST_F(CreateDown, CellThatIsNoNumberEndsTheCommandWithoutDialog) {
-    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
-                    TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow})
+    for (ParamGridRow row :
+         {ParamGridRow::InnerWidth, ParamGridRow::InnerHeight, ParamGridRow::InnerDepth,
+          ParamGridRow::MaterialThickness, ParamGridRow::TabThicknessAllowance,
+          ParamGridRow::TabLengthAllowance, ParamGridRow::FrameAllowance, ParamGridRow::CutterDiameter})
         testing::ExpectBadCellEndsCommand(CreateDownClick, "bottom", row, "abc", folder);
 }
 

@@ -5,7 +5,6 @@
 #include "TestState.h"
 #include "document/EpsHeaders.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 #include "templates/DemountableBottom.h"
 #include "templates/DemountableSideWall.h"
 #include "templates/FrontPanel.h"
@@ -34,15 +33,15 @@ struct SetOptions {
 };
 
 void Prepare(ProgramState& s, const Sizes& z, const SetOptions& o) {
-    s.ParamGrid.SetCell(1, MaterialThickness, z.t);
-    s.ParamGrid.SetCell(1, InnerWidth, z.W);
-    s.ParamGrid.SetCell(1, InnerHeight, z.H);
-    s.ParamGrid.SetCell(1, InnerDepth, z.D);
+    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, z.t);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, z.W);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, z.H);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, z.D);
     s.options.ExtAngle = o.extAngle;
     s.options.ScrewCheck = o.screwCheck;
     s.options.CheckBoxOneZub = o.oneZub;
     s.options.CAngle = o.cAngle;
-    s.options.PinSel = o.pinSel;
+    s.options.PinSel = Feet{o.pinSel};
 }
 
 const Sizes kDefaultSizes{"5", "200", "100", "110"};
@@ -143,8 +142,8 @@ TEST(FullCase, ProposesTheSizesAsTypedAndTheFeet) {
          {Case{"5", 2, "5mm 200x100x110 full leg 2"}, Case{"5", 1, "5mm 200x100x110 full leg 1"},
           Case{"5", 0, "5mm 200x100x110 full leg No"}, Case{"5.0", 2, "5.0mm 200x100x110 full leg 2"}}) {
         TestState t;
-        t.s.ParamGrid.SetCell(1, MaterialThickness, c.thickness);
-        t.s.options.PinSel = c.pinSel;
+        t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, c.thickness);
+        t.s.options.PinSel = Feet{c.pinSel};
         FullCaseClick(t.s);
         EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{c.name});
     }
@@ -167,8 +166,8 @@ TEST(FullCase, EachSideWallWarnsOfAFallingBottom) {
         ProgramState s{dialogs, testing::PinnedHost()};
         std::vector<size_t> linesDrawn; // how much of the set was drawn when each side wall warned
         dialogs.onMessage = [&] { linesDrawn.push_back(s.OUTeps.Count()); };
-        s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
-        s.options.PinSel = c.pinSel;
+        s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
+        s.options.PinSel = Feet{c.pinSel};
         FullCaseClick(s);
 
         const auto lines = s.OUTeps.Lines();
@@ -219,7 +218,8 @@ TEST(FullCase, LidHolesLineUpWithTheNutSlots) {
 
 // The command reads the thickness and the three inner sizes before it touches anything.
 TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
-    for (int row : {MaterialThickness, InnerWidth, InnerHeight, InnerDepth}) {
+    for (testing::AnyRow row : {ParamGridRow::MaterialThickness, ParamGridRow::InnerWidth,
+                                ParamGridRow::InnerHeight, ParamGridRow::InnerDepth}) {
         SCOPED_TRACE(row);
         TestState t;
         t.s.OUTeps.Append("previous");
@@ -235,7 +235,8 @@ TEST(FullCase, SizeThatIsNoNumberKeepsThePreviousTemplate) {
 // Of several sizes that are no number, the one the command converts first is reported: t, W, H, D.
 TEST(FullCase, ReportsTheFirstBadSizeInReadingOrder) {
     testing::ExpectFirstBadCellReported(FullCaseClick,
-                                        {MaterialThickness, InnerWidth, InnerHeight, InnerDepth});
+                                        {ParamGridRow::MaterialThickness, ParamGridRow::InnerWidth,
+                                         ParamGridRow::InnerHeight, ParamGridRow::InnerDepth});
 }
 
 // A cell only a generator reads stops the set inside that generator: the document keeps the header, the
@@ -243,7 +244,7 @@ TEST(FullCase, ReportsTheFirstBadSizeInReadingOrder) {
 struct GeneratorCellCase {
     const char* what;
     ParameterTable ProgramState::*table;
-    int row;
+    testing::AnyRow row;
     SetOptions options;
     int panelsDrawn;   // complete panels before the failing one
     size_t linesAfter; // lines of the failing panel already written
@@ -258,7 +259,7 @@ TEST_P(FullCaseGeneratorCell, StopsInsideThePanelThatReadsIt) {
         Prepare(t->s, kDefaultSizes, c.options);
     FullCaseClick(good.s);
     (bad.s.*c.table).SetCell(1, c.row, "");
-    EXPECT_THROW(FullCaseClick(bad.s), PlatformError);
+    EXPECT_EQ(testing::ErrorOf([&] { FullCaseClick(bad.s); }), testing::NotANumber(""));
 
     // (the header differs only in the title line that copies the cell)
     const auto complete = good.DrawingAfter(kHeader);
@@ -275,20 +276,32 @@ INSTANTIATE_TEST_SUITE_P(
     FullCase, FullCaseGeneratorCell,
     ::testing::Values(
         // the front panel reads T and d; the bottom is the first to read a, b and k
-        GeneratorCellCase{"TabProtrusionInTheFront", &ProgramState::ParamGrid, TabProtrusion, {}, 0, 0},
-        GeneratorCellCase{"CutterInTheFront", &ProgramState::ParamGrid, CutterDiameterRow, {}, 0, 0},
-        GeneratorCellCase{"AllowanceInTheBottom", &ProgramState::ParamGrid, TabThicknessAllowance, {}, 1, 0},
-        GeneratorCellCase{"FrameAllowanceInTheBottom", &ProgramState::ParamGrid, FrameAllowanceRow, {}, 1, 0},
+        GeneratorCellCase{
+            "TabProtrusionInTheFront", &ProgramState::ParamGrid, ParamGridRow::TabProtrusion, {}, 0, 0},
+        GeneratorCellCase{
+            "CutterInTheFront", &ProgramState::ParamGrid, ParamGridRow::CutterDiameter, {}, 0, 0},
+        GeneratorCellCase{
+            "AllowanceInTheBottom", &ProgramState::ParamGrid, ParamGridRow::TabThicknessAllowance, {}, 1, 0},
+        GeneratorCellCase{
+            "FrameAllowanceInTheBottom", &ProgramState::ParamGrid, ParamGridRow::FrameAllowance, {}, 1, 0},
         // the front panel's first nut slot, after its moveto, first segment and first tab
-        GeneratorCellCase{
-            "NutWidthInTheFront", &ProgramState::GridScrewL, NutWidth, {.screwCheck = true}, 0, 5},
-        GeneratorCellCase{
-            "ScrewDiameterInTheFront", &ProgramState::GridScrewL, ScrewDiameter, {.screwCheck = true}, 0, 5},
+        GeneratorCellCase{"NutWidthInTheFront",
+                          &ProgramState::GridScrewL,
+                          GridScrewLRow::NutWidth,
+                          {.screwCheck = true},
+                          0,
+                          5},
+        GeneratorCellCase{"ScrewDiameterInTheFront",
+                          &ProgramState::GridScrewL,
+                          GridScrewLRow::ScrewDiameter,
+                          {.screwCheck = true},
+                          0,
+                          5},
         // with notches the panels cut no nut slots, so the lid's first hole is the first to read L4: after
         // the lid's moveto and its first notched slot
         GeneratorCellCase{"ScrewDiameterInTheLid",
                           &ProgramState::GridScrewL,
-                          ScrewDiameter,
+                          GridScrewLRow::ScrewDiameter,
                           {.extAngle = true, .screwCheck = true},
                           5,
                           17}),

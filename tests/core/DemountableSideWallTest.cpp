@@ -6,7 +6,6 @@
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ struct SideOptions {
 
 // The wall drawn into an empty document, so that every line is the panel's.
 std::vector<std::string> DrawSide(testing::TestState& t, SideOptions options = {}) {
-    t.s.options.PinSel = options.pinSel;
+    t.s.options.PinSel = Feet{options.pinSel};
     t.s.options.CheckBoxOneZub = options.oneZub;
     t.s.options.ShortOpora = options.shortOpora;
     t.s.options.ExtAngle = options.extAngle;
@@ -209,7 +208,7 @@ TEST(DemountableSideWall, EveryLineFollowsThePanelOrigin) {
 
 TEST(DemountableSideWall, InnerWidthDoesNotShapeTheWall) {
     testing::TestState t;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "no number");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "no number");
     EXPECT_EQ(DrawSide(t), SideWall(kTwoFeet, false, true));
 }
 
@@ -231,8 +230,8 @@ TEST(DemountableSideWall, FallOutWarningOnlyWithoutFrameAllowanceAndFeet) {
         std::vector<size_t> linesWhenShown; // how many lines the document held whenever a message was shown
         dialogs.onMessage = [&] { linesWhenShown.push_back(s.OUTeps.Count()); };
         s.OUTeps.Append("earlier panel");
-        s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
-        s.options.PinSel = c.pinSel;
+        s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
+        s.options.PinSel = Feet{c.pinSel};
         BoxSideClick(s);
         SCOPED_TRACE(std::string("k ") + c.frameAllowance + " PinSel " + std::to_string(c.pinSel));
         EXPECT_EQ(dialogs.messages, c.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
@@ -245,8 +244,8 @@ TEST(DemountableSideWall, WarnedWallIsDrawnInFull) {
     // k = 0 without feet: the far edge comes to x = H + t, and the support slot's far side (H + t + a)
     // reaches through it by a; nothing else differs from a wall with feet.
     testing::TestState warned, withFeet;
-    warned.s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
-    withFeet.s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
+    warned.s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
+    withFeet.s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
     const auto lines = DrawSide(warned, {0, false, true});
     const auto reference = DrawSide(withFeet, {1, false, true});
     ASSERT_EQ(warned.dialogs.messages.size(), 1u);
@@ -262,23 +261,25 @@ TEST(DemountableSideWall, WarnedWallIsDrawnInFull) {
 }
 
 TEST(DemountableSideWall, CellThatIsNoNumberStopsBeforeAnyLineOrWarning) {
-    const int readOrder[] = {MaterialThickness,  InnerHeight,       InnerDepth,    TabThicknessAllowance,
-                             TabLengthAllowance, FrameAllowanceRow, TabProtrusion, CutterDiameterRow};
+    const testing::AnyRow readOrder[] = {
+        ParamGridRow::MaterialThickness,     ParamGridRow::InnerHeight,        ParamGridRow::InnerDepth,
+        ParamGridRow::TabThicknessAllowance, ParamGridRow::TabLengthAllowance, ParamGridRow::FrameAllowance,
+        ParamGridRow::TabProtrusion,         ParamGridRow::CutterDiameter};
     for (size_t i = 0; i < std::size(readOrder); ++i) {
-        const int row = readOrder[i];
+        const testing::AnyRow row = readOrder[i];
         testing::TestState t;
         t.s.OUTeps.Append("earlier panel");
         t.s.FrameAllowance = 77;
         t.s.CutterDiameter = 88;
-        t.s.options.PinSel = 0;
-        t.s.ParamGrid.SetCell(1, FrameAllowanceRow, "0"); // would warn once every cell is read
+        t.s.options.PinSel = Feet::None;
+        t.s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0"); // would warn once every cell is read
         // The cells read after it fail too: the first one read is the one reported.
         for (size_t later = i + 1; later < std::size(readOrder); ++later)
             t.s.ParamGrid.SetCell(1, readOrder[later], "later");
         t.s.ParamGrid.SetCell(1, row, "x");
         EXPECT_EQ(testing::ErrorOf([&] { BoxSideClick(t.s); }), testing::NotANumber("x")) << "row " << row;
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier panel"}) << "row " << row;
-        EXPECT_EQ(t.s.FrameAllowance, row > FrameAllowanceRow ? 0 : 77) << "row " << row;
+        EXPECT_EQ(t.s.FrameAllowance, row > ParamGridRow::FrameAllowance ? 0 : 77) << "row " << row;
         EXPECT_EQ(t.s.CutterDiameter, 88) << "row " << row;
         EXPECT_TRUE(t.dialogs.messages.empty()) << "row " << row;
     }
@@ -291,7 +292,7 @@ protected:
 };
 
 TEST_F(CreateSide, ProposesTheNameFromTheCellsAsTypedAndSavesTheConvertedWall) {
-    t.s.ParamGrid.SetCell(1, MaterialThickness, "5.0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "5.0");
     t.s.origin = PanelOrigin{400, 0};
     t.dialogs.confirm = true;
     t.dialogs.savePath = folder.File("side.dxf");
@@ -306,8 +307,10 @@ TEST_F(CreateSide, ProposesTheNameFromTheCellsAsTypedAndSavesTheConvertedWall) {
 }
 
 TEST_F(CreateSide, CellThatIsNoNumberEndsTheCommandWithoutDialog) {
-    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
-                    TabLengthAllowance, FrameAllowanceRow, TabProtrusion, CutterDiameterRow})
+    for (ParamGridRow row : {ParamGridRow::InnerWidth, ParamGridRow::InnerHeight, ParamGridRow::InnerDepth,
+                             ParamGridRow::MaterialThickness, ParamGridRow::TabThicknessAllowance,
+                             ParamGridRow::TabLengthAllowance, ParamGridRow::FrameAllowance,
+                             ParamGridRow::TabProtrusion, ParamGridRow::CutterDiameter})
         testing::ExpectBadCellEndsCommand(CreateSideClick, "Side", row, "", folder);
 }
 

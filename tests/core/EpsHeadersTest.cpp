@@ -1,8 +1,8 @@
 #include "document/EpsHeaders.h"
+#include "ConversionError.h"
 #include "TestState.h"
 #include "document/Pen.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +63,9 @@ TEST(EnclosureHeader, BoundingBoxFollowsWidthHeightAndDepth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         testing::TestState t;
-        t.s.ParamGrid.SetCell(1, InnerWidth, c.w);
-        t.s.ParamGrid.SetCell(1, InnerHeight, c.h);
-        t.s.ParamGrid.SetCell(1, InnerDepth, c.d);
+        t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, c.w);
+        t.s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, c.h);
+        t.s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, c.d);
         ClearepsClick(t.s);
         EXPECT_EQ(t.EpsLines()[1], c.line);
     }
@@ -74,9 +74,9 @@ TEST(EnclosureHeader, BoundingBoxFollowsWidthHeightAndDepth) {
 TEST(EnclosureHeader, TitleLinesCopyTextAsItStands) {
     testing::TestState t;
     t.s.TemplateName = " full";
-    t.s.ParamGrid.SetCell(1, MaterialThickness, "five"); // copied, never converted
-    t.s.ParamGrid.SetCell(1, TabLengthAllowance, "");
-    t.s.ParamGrid.SetCell(1, InnerWidth, " 200.0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "five"); // copied, never converted
+    t.s.ParamGrid.SetCell(1, ParamGridRow::TabLengthAllowance, "");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, " 200.0");
     RelabelTablesInEnglish(t.s.ParamGrid, t.s.ZubPazGrid, t.s.ArhimedGrid);
     ClearepsClick(t.s);
     const Lines lines = t.EpsLines();
@@ -89,12 +89,12 @@ TEST(EnclosureHeader, TitleLinesCopyTextAsItStands) {
 
 TEST(EnclosureHeader, ASizeThatIsNoNumberLeavesThePreviousDocument) {
     const struct {
-        int row;
+        testing::AnyRow row;
         const char* error;
     } cases[] = {
-        {InnerWidth, "'abc' is not a valid floating point value"},
-        {InnerHeight, "'abc' is not a valid floating point value"},
-        {InnerDepth, "'abc' is not a valid floating point value"},
+        {ParamGridRow::InnerWidth, "'abc' is not a valid floating point value"},
+        {ParamGridRow::InnerHeight, "'abc' is not a valid floating point value"},
+        {ParamGridRow::InnerDepth, "'abc' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -103,22 +103,18 @@ TEST(EnclosureHeader, ASizeThatIsNoNumberLeavesThePreviousDocument) {
         pMoveTo(t.s, 1, 2);
         const Lines before = t.EpsLines();
         t.s.ParamGrid.SetCell(1, c.row, "abc");
-        t.s.ParamGrid.SetCell(1, InnerDepth,
-                              c.row == InnerDepth ? "abc" : "x"); // a later bad cell is not reached
-        try {
-            ClearepsClick(t.s);
-            ADD_FAILURE() << "no error";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(std::string(e.what()), c.error);
-        }
+        t.s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth,
+                              c.row == ParamGridRow::InnerDepth ? "abc"
+                                                                : "x"); // a later bad cell is not reached
+        EXPECT_EQ(testing::ErrorOf([&] { ClearepsClick(t.s); }), c.error);
         EXPECT_EQ(t.EpsLines(), before);
     }
 }
 
 TEST(SpiralHeader, DefaultCellsLineByLine) {
     testing::TestState t;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "not read");
-    t.s.ArhimedGrid.SetCell(1, TurnCount, "");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "not read");
+    t.s.ArhimedGrid.SetCell(1, ArhimedGridRow::TurnCount, "");
     pMoveTo(t.s, 0, 0);
     HeaderSpiralClick(t.s);
     EXPECT_EQ(Utf8(t.EpsLines()),

@@ -117,13 +117,13 @@ TEST(FrontPanel, ScrewSlotsSitInTheMiddleOfEveryGap) {
 
 TEST(CreateFasad, ProposesTheNameFromTheCellsAsTyped) {
     const struct {
-        int row;
+        testing::AnyRow row;
         const char* text;
         const char* name;
     } cases[] = {
-        {InnerDepth, "110", "5mm 200x100x110 facade"},
-        {InnerWidth, "200.0", "5mm 200.0x100x110 facade"},
-        {MaterialThickness, "", "mm 200x100x110 facade"},
+        {ParamGridRow::InnerDepth, "110", "5mm 200x100x110 facade"},
+        {ParamGridRow::InnerWidth, "200.0", "5mm 200.0x100x110 facade"},
+        {ParamGridRow::MaterialThickness, "", "mm 200x100x110 facade"},
     };
     for (const auto& c : cases) {
         testing::TestState t;
@@ -156,16 +156,16 @@ TEST(CreateFasad, SavesTheFacadeTemplate) {
 TEST(CreateFasad, CellThatIsNoNumberEndsTheCommandWithoutADialog) {
     const struct {
         ParameterTable ProgramState::*table;
-        int row;
+        testing::AnyRow row;
         bool screwCheck;
         size_t linesLeft; // 0: the previous template is still there
         double cutterDiameter;
     } cases[] = {
-        {&ProgramState::ParamGrid, InnerWidth, false, 0, 1.5}, // read by the header first
-        {&ProgramState::ParamGrid, TabProtrusion, false, kHeaderLines, 1.5},
-        {&ProgramState::ParamGrid, CutterDiameterRow, false, kHeaderLines, 1.5},
+        {&ProgramState::ParamGrid, ParamGridRow::InnerWidth, false, 0, 1.5}, // read by the header first
+        {&ProgramState::ParamGrid, ParamGridRow::TabProtrusion, false, kHeaderLines, 1.5},
+        {&ProgramState::ParamGrid, ParamGridRow::CutterDiameter, false, kHeaderLines, 1.5},
         // The moveto, the first segment and the first tab; the first slot fails before it draws.
-        {&ProgramState::GridScrewL, ScrewTailLength, true, kHeaderLines + 5, 3.175},
+        {&ProgramState::GridScrewL, GridScrewLRow::ScrewTailLength, true, kHeaderLines + 5, 3.175},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

@@ -224,7 +224,7 @@ TEST(Lid, DrawsFromThePanelOrigin) {
 
 TEST(Lid, CommandNamesAndProposesFromTheCellsAsTyped) {
     TestState t;
-    t.s.ParamGrid.SetCell(1, MaterialThickness, "5.0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "5.0");
     CreateTopClick(t.s);
     EXPECT_EQ(t.EpsLines()[4], "%%Title: Top");
     EXPECT_EQ(t.s.TemplateName, "Top");
@@ -240,7 +240,7 @@ TEST(Lid, SavesTheDocumentAsEpsOrDxf) {
 struct BadCellCase {
     const char* what;
     ParameterTable ProgramState::*table;
-    int row;
+    testing::AnyRow row;
     bool screwCheck;
     size_t lines; // of the rebuilt document; 0: the previous document is untouched
     double frameAllowance, cutterDiameter;
@@ -268,25 +268,30 @@ TEST_P(LidBadCell, StopsWhereTheCellIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lid, LidBadCell,
-    ::testing::Values(
-        BadCellCase{"InnerDepthInTheHeader", &ProgramState::ParamGrid, InnerDepth, false, 0, 42, 43},
-        BadCellCase{"InnerHeightInTheHeader", &ProgramState::ParamGrid, InnerHeight, false, 0, 42, 43},
-        BadCellCase{"Thickness", &ProgramState::ParamGrid, MaterialThickness, false, kHeader, 42, 43},
-        BadCellCase{"TabLengthAllowance", &ProgramState::ParamGrid, TabLengthAllowance, false, kHeader, 42,
-                    43},
-        BadCellCase{"FrameAllowance", &ProgramState::ParamGrid, FrameAllowanceRow, false, kHeader, 42, 43},
-        BadCellCase{"CutterAfterTheAllowance", &ProgramState::ParamGrid, CutterDiameterRow, false, kHeader, 5,
-                    43},
-        // the front row's first slot: its moveto and four sides
-        BadCellCase{"ScrewDiameterAtTheFirstHole", &ProgramState::GridScrewL, ScrewDiameter, true,
-                    kHeader + 5, 5, 3.175}),
+    ::testing::Values(BadCellCase{"InnerDepthInTheHeader", &ProgramState::ParamGrid, ParamGridRow::InnerDepth,
+                                  false, 0, 42, 43},
+                      BadCellCase{"InnerHeightInTheHeader", &ProgramState::ParamGrid,
+                                  ParamGridRow::InnerHeight, false, 0, 42, 43},
+                      BadCellCase{"Thickness", &ProgramState::ParamGrid, ParamGridRow::MaterialThickness,
+                                  false, kHeader, 42, 43},
+                      BadCellCase{"TabLengthAllowance", &ProgramState::ParamGrid,
+                                  ParamGridRow::TabLengthAllowance, false, kHeader, 42, 43},
+                      BadCellCase{"FrameAllowance", &ProgramState::ParamGrid, ParamGridRow::FrameAllowance,
+                                  false, kHeader, 42, 43},
+                      BadCellCase{"CutterAfterTheAllowance", &ProgramState::ParamGrid,
+                                  ParamGridRow::CutterDiameter, false, kHeader, 5, 43},
+                      // the front row's first slot: its moveto and four sides
+                      BadCellCase{"ScrewDiameterAtTheFirstHole", &ProgramState::GridScrewL,
+                                  GridScrewLRow::ScrewDiameter, true, kHeader + 5, 5, 3.175}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Of several cells that are no number, the one the lid converts first is reported: t, W, D, a, b, k, d.
 TEST(Lid, ReportsTheFirstBadCellInReadingOrder) {
     testing::ExpectFirstBadCellReported(BoxTopClick,
-                                        {MaterialThickness, InnerWidth, InnerDepth, TabThicknessAllowance,
-                                         TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow},
+                                        {ParamGridRow::MaterialThickness, ParamGridRow::InnerWidth,
+                                         ParamGridRow::InnerDepth, ParamGridRow::TabThicknessAllowance,
+                                         ParamGridRow::TabLengthAllowance, ParamGridRow::FrameAllowance,
+                                         ParamGridRow::CutterDiameter},
                                         [](const ProgramState& s) { EXPECT_EQ(s.OUTeps.Count(), 0u); });
 }
 
@@ -294,12 +299,12 @@ TEST(Lid, ReportsTheFirstBadCellInReadingOrder) {
 TEST(Lid, IgnoresCellsItDoesNotRead) {
     struct Case {
         ParameterTable ProgramState::*table;
-        int row;
+        testing::AnyRow row;
         bool screwCheck;
     };
-    for (const Case& c : {Case{&ProgramState::ParamGrid, TabProtrusion, false},
-                          Case{&ProgramState::GridScrewL, ScrewDiameter, false},
-                          Case{&ProgramState::GridScrewL, NutDistance, true}}) {
+    for (const Case& c : {Case{&ProgramState::ParamGrid, ParamGridRow::TabProtrusion, false},
+                          Case{&ProgramState::GridScrewL, GridScrewLRow::ScrewDiameter, false},
+                          Case{&ProgramState::GridScrewL, GridScrewLRow::NutDistance, true}}) {
         TestState t;
         t.s.options.ScrewCheck = c.screwCheck;
         (t.s.*c.table).SetCell(1, c.row, "x");

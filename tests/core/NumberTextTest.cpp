@@ -1,5 +1,5 @@
 #include "platform/NumberText.h"
-#include "platform/PlatformError.h"
+#include "ConversionError.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +46,12 @@ TEST(TextToFloat, RejectsEverythingElseWithThePlatformText) {
                                  "e5",  ".",    "-",     "\t5", "1e400", "-1e400", "1e99999", "1.0f"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        try {
-            TextToFloat(text, '.');
-            ADD_FAILURE() << "converted";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { TextToFloat(text, '.'); }), testing::NotANumber(text));
     }
 }
 
 TEST(TextToFloat, TheSeparatorIsTheOnlyDecimalMark) {
-    EXPECT_THROW(TextToFloat("0.1", ','), PlatformError);
+    EXPECT_EQ(testing::ErrorOf([] { TextToFloat("0.1", ','); }), testing::NotANumber("0.1"));
     EXPECT_EQ(TextToFloat("0,1", ','), 0.1);
 }
 
@@ -93,12 +88,7 @@ TEST(TextToInt, RejectsEverythingElseWithThePlatformText) {
                                  "99999999999999999999"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        try {
-            TextToInt(text);
-            ADD_FAILURE() << "converted";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { TextToInt(text); }), testing::NotAnInteger(text));
     }
 }
 

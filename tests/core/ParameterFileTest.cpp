@@ -1,8 +1,8 @@
 #include "params/ParameterFile.h"
+#include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
 #include "params/Tables.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +54,9 @@ TEST(ParameterFile, SavesEveryCellTabEndedAndEveryRowCrLfEnded) {
 TEST(ParameterFile, LoadsWhatItSaved) {
     TempFolder folder;
     ParameterTable table = MakeParamGrid();
-    table.SetCell(1, InnerWidth, "");
-    table.SetCell(1, TabThicknessAllowance, "0,1");
-    table.SetCell(0, MaterialThickness, "x y  z ");
+    table.SetCell(1, ParamGridRow::InnerWidth, "");
+    table.SetCell(1, ParamGridRow::TabThicknessAllowance, "0,1");
+    table.SetCell(0, ParamGridRow::MaterialThickness, "x y  z ");
     SaveCellsToFile(table, folder.File("p.txt"));
     ParameterTable loaded = MakeParamGrid();
     LoadCellsFromFile(loaded, folder.File("p.txt"));
@@ -117,13 +117,8 @@ TEST(ParameterFile, GrownRowsAndColumnsAreSavedBack) {
 TEST(ParameterFile, AMissingFileFailsWithThePlatformText) {
     TempFolder folder;
     ParameterTable table = SmallTable();
-    try {
-        LoadCellsFromFile(table, folder.File("none.txt"));
-        FAIL();
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file \"" + (folder.File("none.txt")) + "\". No such file or directory");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { LoadCellsFromFile(table, folder.File("none.txt")); }),
+              "Cannot open file \"" + (folder.File("none.txt")) + "\". No such file or directory");
     EXPECT_EQ(CellsOf(table), CellsOf(SmallTable()));
 }
 

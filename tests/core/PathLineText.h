@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -22,12 +24,21 @@ inline std::vector<std::string> PathLines(const Points& points, const char* keyw
     return lines;
 }
 
-// The positions of the PathLines among the lines, in order; other lines are skipped.
+// The positions of the PathLines among the lines, in order; other lines are skipped. A line that ends as a
+// PathLine but is not one, 30 characters with both coordinates filling their fields, fails the test.
 inline Points PointsOf(const std::vector<std::string>& lines) {
     Points points;
-    for (const std::string& line : lines)
-        if (line.size() == 30 && (line.ends_with("lineto") || line.ends_with("moveto")))
-            points.emplace_back(std::stod(line.substr(0, 11)), std::stod(line.substr(12, 11)));
+    for (const std::string& line : lines) {
+        if (!line.ends_with("lineto") && !line.ends_with("moveto")) continue;
+        double x = 0, y = 0;
+        int end = 0;
+        if (line.size() != 30 || line[11] != ' ' || line[23] != ' ' ||
+            std::sscanf(line.c_str(), "%11lf %11lf %n", &x, &y, &end) != 2 || end != 24) {
+            ADD_FAILURE() << "not a PathLine: \"" << line << "\"";
+            continue;
+        }
+        points.emplace_back(x, y);
+    }
     return points;
 }
 

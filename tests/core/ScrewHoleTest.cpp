@@ -1,8 +1,8 @@
 #include "joints/ScrewHole.h"
+#include "ConversionError.h"
 #include "PathLineText.h"
 #include "TestState.h"
 #include "document/Pen.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(ScrewHole, DegenerateDiametersAreDrawnWithAllTenLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
         testing::TestState t;
-        t.s.GridScrewL.SetCell(1, ScrewDiameter, c.diameter);
+        t.s.GridScrewL.SetCell(1, GridScrewLRow::ScrewDiameter, c.diameter);
         ScrewHole(t.s, 5, 7);
         auto lines = t.EpsLines();
         ASSERT_EQ(lines.size(), 10u);
@@ -63,23 +63,15 @@ TEST(ScrewHole, DegenerateDiametersAreDrawnWithAllTenLines) {
 
 TEST(ScrewHole, OnlyTheDiameterCellIsRead) {
     testing::TestState t;
-    for (int row : {NutDistance, NutThickness, ScrewTailLength, NutWidth})
+    for (testing::AnyRow row : {GridScrewLRow::NutDistance, GridScrewLRow::NutThickness,
+                                GridScrewLRow::ScrewTailLength, GridScrewLRow::NutWidth})
         t.s.GridScrewL.SetCell(1, row, "x");
     ScrewHole(t.s, 0, 0);
     EXPECT_EQ(t.s.OUTeps.Count(), 10u);
 
-    t.s.GridScrewL.SetCell(1, ScrewDiameter, "");
+    t.s.GridScrewL.SetCell(1, GridScrewLRow::ScrewDiameter, "");
     const PenState pen = t.s.pen;
-    EXPECT_THROW(
-        {
-            try {
-                ScrewHole(t.s, 0, 0);
-            } catch (const PlatformError& error) {
-                EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
-                throw;
-            }
-        },
-        PlatformError);
+    EXPECT_EQ(testing::ErrorOf([&] { ScrewHole(t.s, 0, 0); }), testing::NotANumber(""));
     EXPECT_EQ(t.s.OUTeps.Count(), 10u);
     EXPECT_EQ(t.s.pen.PenX, pen.PenX);
     EXPECT_EQ(t.s.pen.PenY, pen.PenY);

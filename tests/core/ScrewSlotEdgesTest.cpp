@@ -196,8 +196,8 @@ TEST(ScrewSlotEdges, LengthsOutsideTheExpectedRangeAreDrawnAsTheTableGives) {
 TEST(ScrewSlotEdges, TableIsReadOnEveryCall) {
     testing::TestState t;
     pLineToScrewUP(t.s, 50, 0);
-    t.s.GridScrewL.SetCell(1, NutDistance, "2.5");
-    t.s.GridScrewL.SetCell(1, NutWidth, "4");
+    t.s.GridScrewL.SetCell(1, GridScrewLRow::NutDistance, "2.5");
+    t.s.GridScrewL.SetCell(1, GridScrewLRow::NutWidth, "4");
     pLineToScrewUP(t.s, 50, 0);
     auto lines = t.EpsLines();
     // Second slot: channel wall 2.5 deep, a pocket no wider than the channel.
@@ -211,8 +211,8 @@ TEST(ScrewSlotEdges, FirstCellThatIsNoNumberIsReportedBeforeAnythingMoves) {
     pMoveTo(t.s, 0, 0);
     const auto before = t.EpsLines();
     const PenState pen = t.s.pen;
-    t.s.GridScrewL.SetCell(1, ScrewTailLength, "5,5");
-    t.s.GridScrewL.SetCell(1, NutWidth, "");
+    t.s.GridScrewL.SetCell(1, GridScrewLRow::ScrewTailLength, "5,5");
+    t.s.GridScrewL.SetCell(1, GridScrewLRow::NutWidth, "");
     for (SlotEdge edge : {pLineToScrewUP, pLineToScrewDwn, pLineToScrewLft, pLineToScrewRgt}) {
         EXPECT_EQ(testing::ErrorOf([&] { edge(t.s, 50, 50); }), testing::NotANumber("5,5"));
         EXPECT_EQ(t.EpsLines(), before);

@@ -1,9 +1,9 @@
 #include "templates/SimpleBottom.h"
 #include "CommandChecks.h"
+#include "OptionToggles.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -111,11 +111,11 @@ TEST(SimpleBottom, ChamferedEdgesAreEachOneSumOfTheSizes) {
     // 2^52 + 2t is a tie that a double rounds down: rounded on its own before the chamfers come off, the
     // outer width and depth would lose half a millimetre.
     TestState t;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "4503599627370496");
-    t.s.ParamGrid.SetCell(1, InnerDepth, "4503599627370496");
-    t.s.ParamGrid.SetCell(1, MaterialThickness, "0.25");
-    t.s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
-    t.s.ParamGrid.SetCell(1, CutterDiameterRow, "0.25");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "4503599627370496");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, "4503599627370496");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "0.25");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::CutterDiameter, "0.25");
     const auto lines = DrawPlate(t);
     ASSERT_EQ(lines.size(), 72u);
     EXPECT_EQ(lines[42], "   0.000000   -0.250000 moveto");
@@ -140,11 +140,11 @@ TEST(SimpleBottom, FollowsOnlyItsOwnBoxes) {
     TestState reference;
     const auto expected = DrawPlate(reference);
     const std::pair<const char*, void (*)(OptionBoxes&)> toggles[] = {
-        {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }},
-        {"ScrewCheck", [](OptionBoxes& o) { o.ScrewCheck = !o.ScrewCheck; }},
-        {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }},
-        {"ShortOpora", [](OptionBoxes& o) { o.ShortOpora = !o.ShortOpora; }},
-        {"PinSel", [](OptionBoxes& o) { o.PinSel = 0; }},
+        {"CAngle", testing::Toggle<&OptionBoxes::CAngle>},
+        {"ScrewCheck", testing::Toggle<&OptionBoxes::ScrewCheck>},
+        {"CheckBoxOneZub", testing::Toggle<&OptionBoxes::CheckBoxOneZub>},
+        {"ShortOpora", testing::Toggle<&OptionBoxes::ShortOpora>},
+        {"PinSel", [](OptionBoxes& o) { o.PinSel = Feet::None; }},
     };
     for (const auto& [name, toggle] : toggles) {
         TestState t;
@@ -169,12 +169,12 @@ TEST(SimpleBottom, NonNumberCellStopsBeforeTheFirstLine) {
         t.s.FrameAllowance = 99;
         t.s.CutterDiameter = 77;
         t.s.ParamGrid.SetCell(1, row, "abc");
-        EXPECT_THROW(DrawPlate(t), PlatformError);
+        EXPECT_EQ(testing::ErrorOf([&] { DrawPlate(t); }), testing::NotANumber("abc"));
         EXPECT_EQ(t.EpsLines(), std::vector<std::string>{"earlier"});
         EXPECT_EQ(t.s.FrameAllowance, row == 9 ? 5 : 99);
         EXPECT_EQ(t.s.CutterDiameter, 77);
     }
-    for (int row : {InnerHeight, TabProtrusion}) {
+    for (testing::AnyRow row : {ParamGridRow::InnerHeight, ParamGridRow::TabProtrusion}) {
         TestState t;
         t.s.ParamGrid.SetCell(1, row, "abc");
         EXPECT_EQ(DrawPlate(t).size(), 72u) << "row " << row << " is not read";
@@ -200,8 +200,10 @@ TEST(BottomCommand, DrawsThePlateAtTheSheetOriginAndSavesItAsDxf) {
 
 TEST(BottomCommand, NonNumberCellSavesNothing) {
     testing::TempFolder folder;
-    for (int row : {InnerWidth, InnerHeight, InnerDepth, MaterialThickness, TabThicknessAllowance,
-                    TabLengthAllowance, FrameAllowanceRow, CutterDiameterRow})
+    for (ParamGridRow row :
+         {ParamGridRow::InnerWidth, ParamGridRow::InnerHeight, ParamGridRow::InnerDepth,
+          ParamGridRow::MaterialThickness, ParamGridRow::TabThicknessAllowance,
+          ParamGridRow::TabLengthAllowance, ParamGridRow::FrameAllowance, ParamGridRow::CutterDiameter})
         testing::ExpectBadCellEndsCommand(SimpDownClick, "Bottom", row, "?", folder);
 }
 

@@ -2,6 +2,7 @@
 #include "CommandChecks.h"
 #include "ConversionError.h"
 #include "DrawnPolylines.h"
+#include "OptionToggles.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
 #include "templates/FrontPanel.h"
@@ -29,10 +30,10 @@ std::vector<std::vector<std::string>> Panels(const TestState& t) {
 }
 
 void SetSizes(ProgramState& s, const char* t, const char* W, const char* H, const char* D) {
-    s.ParamGrid.SetCell(1, MaterialThickness, t);
-    s.ParamGrid.SetCell(1, InnerWidth, W);
-    s.ParamGrid.SetCell(1, InnerHeight, H);
-    s.ParamGrid.SetCell(1, InnerDepth, D);
+    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, t);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, W);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, H);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, D);
 }
 
 struct LayoutCase {
@@ -115,9 +116,9 @@ TEST(SimpleSet, CornerBoxesOfTheDemountablePageShapeThePlatesOnly) {
         bool platesChange;
     };
     const Case cases[] = {
-        {"SimpCAngl", [](OptionBoxes& o) { o.SimpCAngl = !o.SimpCAngl; }, false},
-        {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }, true},
-        {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }, true},
+        {"SimpCAngl", testing::Toggle<&OptionBoxes::SimpCAngl>, false},
+        {"CAngle", testing::Toggle<&OptionBoxes::CAngle>, true},
+        {"CheckBoxOneZub", testing::Toggle<&OptionBoxes::CheckBoxOneZub>, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +142,8 @@ TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
         const auto lines = s.OUTeps.Lines();
         strokesAtMessage.push_back(std::count(lines.begin(), lines.end(), "stroke"));
     };
-    s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
-    s.options.PinSel = 0;
+    s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
+    s.options.PinSel = Feet::None;
     AllSimpClick(s);
     EXPECT_EQ(strokesAtMessage, (std::vector<long>{2, 3}));
     EXPECT_EQ(dialogs.messages,
@@ -153,7 +154,7 @@ TEST(SimpleSet, EachSideWallWarnsAfterThePanelsBeforeIt) {
 
 TEST(SimpleSet, NonNumberCellSavesNothing) {
     struct Case {
-        int row;
+        testing::AnyRow row;
         int panelsDrawn; // -1: stopped before the document was touched
     };
     // The command reads rows 1-4 itself; the front panel reads 8 and 9, the bottom plate 5 to 7 as well.

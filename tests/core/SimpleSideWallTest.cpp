@@ -1,11 +1,11 @@
 #include "templates/SimpleSideWall.h"
 #include "CommandChecks.h"
 #include "ConversionError.h"
+#include "OptionToggles.h"
 #include "ReliefNotchCheck.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -167,9 +167,9 @@ TEST(SimpleSideWall, WarnsOfAFallingBottomWithoutChangingTheDrawing) {
         SCOPED_TRACE(std::string(c.frameAllowance) + " / PinSel " + std::to_string(c.pinSel));
         TestState t, reference;
         for (TestState* x : {&t, &reference})
-            x->s.ParamGrid.SetCell(1, FrameAllowanceRow, c.frameAllowance);
-        t.s.options.PinSel = c.pinSel;
-        reference.s.options.PinSel = 2;
+            x->s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, c.frameAllowance);
+        t.s.options.PinSel = Feet{c.pinSel};
+        reference.s.options.PinSel = Feet::Two;
         EXPECT_EQ(DrawWall(t), DrawWall(reference));
         EXPECT_EQ(t.dialogs.messages, c.warned ? std::vector<std::string>{text} : std::vector<std::string>{});
     }
@@ -179,11 +179,11 @@ TEST(SimpleSideWall, IgnoresTheBoxesOfOtherPanels) {
     TestState reference;
     const auto expected = DrawWall(reference);
     const std::pair<const char*, void (*)(OptionBoxes&)> toggles[] = {
-        {"CheckBoxOneZub", [](OptionBoxes& o) { o.CheckBoxOneZub = !o.CheckBoxOneZub; }},
-        {"ShortOpora", [](OptionBoxes& o) { o.ShortOpora = !o.ShortOpora; }},
-        {"CAngle", [](OptionBoxes& o) { o.CAngle = !o.CAngle; }},
-        {"SimpCAngl", [](OptionBoxes& o) { o.SimpCAngl = !o.SimpCAngl; }},
-        {"PinSel", [](OptionBoxes& o) { o.PinSel = 1; }},
+        {"CheckBoxOneZub", testing::Toggle<&OptionBoxes::CheckBoxOneZub>},
+        {"ShortOpora", testing::Toggle<&OptionBoxes::ShortOpora>},
+        {"CAngle", testing::Toggle<&OptionBoxes::CAngle>},
+        {"SimpCAngl", testing::Toggle<&OptionBoxes::SimpCAngl>},
+        {"PinSel", [](OptionBoxes& o) { o.PinSel = Feet::One; }},
     };
     for (const auto& [name, toggle] : toggles) {
         TestState t;
@@ -196,8 +196,8 @@ TEST(SimpleSideWall, ReadsTheCornerBoxAsItDraws) {
     testing::ScriptedDialogs dialogs;
     ProgramState s(dialogs, testing::PinnedHost());
     dialogs.onMessage = [&] { s.options.ExtAngle = true; }; // "cut straight inside corners" ticked meanwhile
-    s.ParamGrid.SetCell(1, FrameAllowanceRow, "0");
-    s.options.PinSel = 0;
+    s.ParamGrid.SetCell(1, ParamGridRow::FrameAllowance, "0");
+    s.options.PinSel = Feet::None;
     SimpSideClick(s);
     EXPECT_EQ(s.OUTeps.Count(), 138u);
 }
@@ -217,24 +217,25 @@ TEST(SimpleSideWall, NonNumberCellStopsBeforeTheFirstLine) {
         EXPECT_TRUE(t.dialogs.messages.empty());
     }
     TestState widthNotRead;
-    widthNotRead.s.ParamGrid.SetCell(1, InnerWidth, "abc");
+    widthNotRead.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "abc");
     EXPECT_EQ(DrawWall(widthNotRead).size(), 54u);
 }
 
 struct ScrewTableCase {
     bool extAngle;
     bool screwCheck;
-    int badRow;
+    testing::AnyRow badRow;
     bool fails;
     size_t lines; // written before the error, or the whole panel
 };
 
 TEST(SimpleSideWall, ReadsTheSlotTableOnlyForItsScrews) {
     const ScrewTableCase cases[] = {
-        {false, true, ScrewDiameter, true, 5}, // the first hole, after the first slot
-        {false, true, NutDistance, true, 48},  // the first captive-nut slot edge
-        {true, true, NutDistance, false, 158}, // notches replace the slot edges; holes read row 4 only
-        {false, false, ScrewDiameter, false, 54},
+        {false, true, GridScrewLRow::ScrewDiameter, true, 5}, // the first hole, after the first slot
+        {false, true, GridScrewLRow::NutDistance, true, 48},  // the first captive-nut slot edge
+        {true, true, GridScrewLRow::NutDistance, false,
+         158}, // notches replace the slot edges; holes read row 4 only
+        {false, false, GridScrewLRow::ScrewDiameter, false, 54},
     };
     for (const ScrewTableCase& c : cases) {
         SCOPED_TRACE(c.badRow);
@@ -243,7 +244,7 @@ TEST(SimpleSideWall, ReadsTheSlotTableOnlyForItsScrews) {
         t.s.options.ScrewCheck = c.screwCheck;
         t.s.GridScrewL.SetCell(1, c.badRow, "x");
         if (c.fails)
-            EXPECT_THROW(DrawWall(t), PlatformError);
+            EXPECT_EQ(testing::ErrorOf([&] { DrawWall(t); }), testing::NotANumber("x"));
         else
             EXPECT_NO_THROW(DrawWall(t));
         EXPECT_EQ(t.s.OUTeps.Count(), c.lines);
@@ -271,15 +272,15 @@ TEST(SideCommand, DrawsTheWallAloneAtTheSheetOrigin) {
 
 TEST(SideCommand, ProposesTheCellsAsTyped) {
     TestState t;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "200.0");
-    t.s.ParamGrid.SetCell(1, InnerDepth, " 110");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "200.0");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, " 110");
     Button6Click(t.s);
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"5mm 200.0x100x 110 side"});
 }
 
 TEST(SideCommand, NonNumberHeightKeepsThePreviousTemplate) {
     testing::TempFolder folder;
-    testing::ExpectBadCellEndsCommand(Button6Click, "Side", InnerHeight, "1OO", folder);
+    testing::ExpectBadCellEndsCommand(Button6Click, "Side", ParamGridRow::InnerHeight, "1OO", folder);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "session/StartAndClose.h"
+#include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "params/ParameterFile.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +33,11 @@ protected:
         FormCreate(t.s, [this] {
             ++switches;
             // The language test runs after the enclosure and test-piece files and before the transformer's.
-            EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+            EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "30");
         });
     }
     std::string StartError() {
-        try {
-            Start();
-        } catch (const PlatformError& e) {
-            return e.what();
-        }
-        return "no error";
+        return testing::ErrorOf([&] { Start(); });
     }
 };
 
@@ -50,8 +45,8 @@ TEST_F(StartAndClose, WithoutFilesTheTablesKeepTheirDefaults) {
     Start();
     EXPECT_FALSE(t.s.RestartPending);
     EXPECT_EQ(switches, 0);
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "200");
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "30");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, ParamGridRow::InnerWidth), "200");
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "30");
 }
 
 TEST_F(StartAndClose, LoadsTheThreeFilesFromTheCurrentFolder) {
@@ -61,11 +56,11 @@ TEST_F(StartAndClose, LoadsTheThreeFilesFromTheCurrentFolder) {
     WriteBytes("GridScrewL.txt", "\r\n\tx\r\n");
     WriteBytes(program.File("ParamGrid.txt"), "\r\n\r\n\t999\t\r\n"); // the program's folder is not read
     Start();
-    EXPECT_EQ(t.s.ParamGrid.Cell(0, InnerWidth), "W");
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250");
-    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, TabLength), "30");
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "31");
-    EXPECT_EQ(t.s.GridScrewL.Cell(1, NutDistance), "10");
+    EXPECT_EQ(t.s.ParamGrid.Cell(0, ParamGridRow::InnerWidth), "W");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, ParamGridRow::InnerWidth), "250");
+    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, ZubPazGridRow::TabLength), "30");
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "31");
+    EXPECT_EQ(t.s.GridScrewL.Cell(1, GridScrewLRow::NutDistance), "10");
     EXPECT_EQ(switches, 0);
 }
 
@@ -85,14 +80,14 @@ TEST_F(StartAndClose, AnUnreadableFileIsReportedAndTheStartGoesOn) {
     MakeUnreadableFile("ParamZub.txt");
     WriteBytes("TransGrid.txt", "\r\n\r\n\t31\t\r\n");
     WriteBytes("ParamGrid.txt", "x\tValue\t\r\n\r\n\t250\t\r\n");
-    EXPECT_EQ(StartError(), "no error");
+    EXPECT_NO_THROW(Start());
     EXPECT_EQ(t.dialogs.errors,
               std::vector<std::string>{"Cannot open file \"" + current.File("ParamZub.txt") +
                                        "\". No such device or address"});
-    EXPECT_EQ(t.s.ParamGrid.Cell(1, InnerWidth), "250");
-    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, TabLength), "25"); // keeps its default
-    EXPECT_EQ(switches, 1);                             // the language test runs
-    EXPECT_EQ(t.s.TransGrid.Cell(1, WindowHeight), "31");
+    EXPECT_EQ(t.s.ParamGrid.Cell(1, ParamGridRow::InnerWidth), "250");
+    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, ZubPazGridRow::TabLength), "25"); // keeps its default
+    EXPECT_EQ(switches, 1);                                            // the language test runs
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "31");
     EXPECT_FALSE(t.s.RestartPending);
 }
 
@@ -118,12 +113,12 @@ TEST_F(StartAndClose, AtCloseAFileTheStartCouldNotReadIsLeftAsItIs) {
 
 TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
     std::filesystem::create_directory("ParamGrid.txt");
-    EXPECT_EQ(StartError(), "no error");
+    EXPECT_NO_THROW(Start());
 }
 
 TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
     t.s.RestartPending = false;
-    t.s.ParamGrid.SetCell(1, InnerWidth, "0,1");
+    t.s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "0,1");
     t.s.ParamGrid.SetRowCount(11);
     t.s.ParamGrid.SetCell(0, 10, "extra");
     FormClose(t.s);
@@ -140,7 +135,7 @@ TEST_F(StartAndClose, ClosingSavesTheThreeTablesIntoTheProgramFolder) {
 TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
     t.s.RestartPending = false;
     RelabelTablesInEnglish(t.s.ParamGrid, t.s.ZubPazGrid, t.s.ArhimedGrid);
-    t.s.TransGrid.SetCell(1, CoreWidth, "");
+    t.s.TransGrid.SetCell(1, TransGridRow::CoreWidth, "");
     t.s.ZubPazGrid.SetColCount(3);
     FormClose(t.s);
 
@@ -149,8 +144,8 @@ TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
     bool switched = false;
     FormCreate(next.s, [&] { switched = true; });
     EXPECT_TRUE(switched);
-    EXPECT_EQ(next.s.ParamGrid.Cell(0, InnerWidth), "Inner width");
-    EXPECT_EQ(next.s.TransGrid.Cell(1, CoreWidth), "");
+    EXPECT_EQ(next.s.ParamGrid.Cell(0, ParamGridRow::InnerWidth), "Inner width");
+    EXPECT_EQ(next.s.TransGrid.Cell(1, TransGridRow::CoreWidth), "");
     EXPECT_EQ(next.s.ZubPazGrid.ColCount(), 3);
 }
 
@@ -184,13 +179,8 @@ TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheS
 TEST_F(StartAndClose, AFailedSaveLeavesTheLaterTablesUnsavedUntilTheNextClose) {
     t.s.RestartPending = false;
     std::filesystem::create_directory(program.File("ParamZub.txt"));
-    try {
-        FormClose(t.s);
-        FAIL();
-    } catch (const PlatformError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file \"" + (program.File("ParamZub.txt")) + "\". Is a directory");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { FormClose(t.s); }),
+              "Cannot create file \"" + (program.File("ParamZub.txt")) + "\". Is a directory");
     EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
     EXPECT_FALSE(std::filesystem::exists(program.File("TransGrid.txt")));
 

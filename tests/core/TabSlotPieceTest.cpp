@@ -1,7 +1,7 @@
 #include "templates/TabSlotPiece.h"
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -78,23 +78,24 @@ TEST_F(TabSlot, ReliefNotchesFallIntoTheMaterial) {
 
 TEST_F(TabSlot, CellsParseWithAPointAndGoIntoTheNameAsTyped) {
     t.s.DecimalSeparator = ',';
-    t.s.ZubPazGrid.SetCell(1, ZubThickness, "4.0");
-    t.s.ZubPazGrid.SetCell(1, TabGap, "30");
+    t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::MaterialThickness, "4.0");
+    t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::TabGap, "30");
     ZubPazClick(t.s);
     EXPECT_EQ(t.dialogs.proposedNames, std::vector<std::string>{"4.0mm 25x30 tab"});
 }
 
 struct FailureCase {
     bool enclosureTable; // ParamGrid, else ZubPazGrid
-    int row;
+    testing::AnyRow row;
     size_t linesAfter;     // 1: the previous template kept; 20: the new header alone
     double cutterDiameter; // what CutterDiameter holds afterwards
 };
 
 TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
     const FailureCase cases[] = {
-        {true, InnerWidth, 1, 9},  {true, InnerDepth, 1, 9},      {false, ZubThickness, 20, 9},
-        {false, ZubCutter, 20, 9}, {false, TabLength, 20, 3.175}, {false, TabGap, 20, 3.175},
+        {true, ParamGridRow::InnerWidth, 1, 9},           {true, ParamGridRow::InnerDepth, 1, 9},
+        {false, ZubPazGridRow::MaterialThickness, 20, 9}, {false, ZubPazGridRow::CutterDiameter, 20, 9},
+        {false, ZubPazGridRow::TabLength, 20, 3.175},     {false, ZubPazGridRow::TabGap, 20, 3.175},
     };
     for (const FailureCase& c : cases) {
         testing::TestState fresh;
@@ -103,12 +104,8 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
         fresh.s.CutterDiameter = 9;
         fresh.s.OUTeps.Append("earlier template");
         (c.enclosureTable ? fresh.s.ParamGrid : fresh.s.ZubPazGrid).SetCell(1, c.row, "5x");
-        try {
-            ZubPazClick(fresh.s);
-            ADD_FAILURE() << "no error for row " << c.row;
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), "'5x' is not a valid floating point value");
-        }
+        EXPECT_EQ(testing::ErrorOf([&] { ZubPazClick(fresh.s); }), testing::NotANumber("5x"))
+            << "row " << c.row;
         EXPECT_EQ(fresh.s.OUTeps.Count(), c.linesAfter) << "row " << c.row;
         EXPECT_EQ(fresh.s.CutterDiameter, c.cutterDiameter) << "row " << c.row;
         EXPECT_EQ(fresh.s.TemplateName, "tab");
@@ -119,18 +116,16 @@ TEST_F(TabSlot, BadCellsStopTheCommandWhereTheyAreRead) {
 
 // The cells are read as t, a, b, d, then Lz and G: with all of them bad, each fix shows the next.
 TEST_F(TabSlot, FirstBadCellIsTheOneReported) {
-    const int readOrder[] = {ZubThickness, ZubThicknessAllowance, ZubLengthAllowance, ZubCutter, TabLength,
-                             TabGap};
-    for (int row : readOrder)
+    const testing::AnyRow readOrder[] = {
+        ZubPazGridRow::MaterialThickness,  ZubPazGridRow::TabThicknessAllowance,
+        ZubPazGridRow::TabLengthAllowance, ZubPazGridRow::CutterDiameter,
+        ZubPazGridRow::TabLength,          ZubPazGridRow::TabGap};
+    for (testing::AnyRow row : readOrder)
         t.s.ZubPazGrid.SetCell(1, row, "bad" + std::to_string(row));
-    for (int row : readOrder) {
-        try {
-            ZubPazClick(t.s);
-            ADD_FAILURE() << "no error for row " << row;
-        } catch (const PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "'bad" + std::to_string(row) + "' is not a valid floating point value");
-        }
+    for (testing::AnyRow row : readOrder) {
+        EXPECT_EQ(testing::ErrorOf([&] { ZubPazClick(t.s); }),
+                  testing::NotANumber("bad" + std::to_string(row)))
+            << "row " << row;
         t.s.ZubPazGrid.SetCell(1, row, "1");
     }
     ZubPazClick(t.s);

@@ -1,4 +1,5 @@
 #include "params/Tables.h"
+#include "ConversionError.h"
 #include "platform/Cp1251.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(Tables, AsTheWindowBuildsThem) {
 TEST(Tables, EnglishLabelsReplaceHeadersAndLabelsOnly) {
     ParameterTable paramGrid = MakeParamGrid(), zubPazGrid = MakeZubPazGrid(),
                    arhimedGrid = MakeArhimedGrid();
-    paramGrid.SetCell(1, InnerWidth, "250");
+    paramGrid.SetCell(1, ParamGridRow::InnerWidth, "250");
     RelabelTablesInEnglish(paramGrid, zubPazGrid, arhimedGrid);
     EXPECT_EQ(Column(paramGrid, 0),
               (Texts{"Housing options", "Material thickness", "Inner width", "Inner height", "Inner depth",
@@ -72,19 +73,21 @@ TEST(Tables, EnglishLabelsReplaceHeadersAndLabelsOnly) {
                      "Step revolution St", "Number revolution"}));
     EXPECT_EQ(Column(arhimedGrid, 1), (Texts{"Value", "10", "15", "5", "8"}));
     // The "мм" of the English labels is Cyrillic.
-    EXPECT_EQ(paramGrid.Cell(0, CutterDiameterRow), "Cutter diameter, \xec\xec");
+    EXPECT_EQ(paramGrid.Cell(0, ParamGridRow::CutterDiameter), "Cutter diameter, \xec\xec");
 }
 
 TEST(ParameterTable, ReadsValuesUnderTheDecimalSeparator) {
     ParameterTable table = MakeParamGrid();
-    EXPECT_EQ(table.Value(CutterDiameterRow, '.'), 3.175);
-    table.SetCell(1, TabThicknessAllowance, "0,1");
-    EXPECT_EQ(table.Value(TabThicknessAllowance, ','), 0.1);
-    EXPECT_THROW(table.Value(TabThicknessAllowance, '.'), std::exception);
+    EXPECT_EQ(table.Value(ParamGridRow::CutterDiameter, '.'), 3.175);
+    table.SetCell(1, ParamGridRow::TabThicknessAllowance, "0,1");
+    EXPECT_EQ(table.Value(ParamGridRow::TabThicknessAllowance, ','), 0.1);
+    EXPECT_EQ(testing::ErrorOf([&] { table.Value(ParamGridRow::TabThicknessAllowance, '.'); }),
+              testing::NotANumber("0,1"));
     ParameterTable spiral = MakeArhimedGrid();
-    EXPECT_EQ(spiral.IntegerValue(TurnCount), 8);
-    spiral.SetCell(1, TurnCount, "8.0");
-    EXPECT_THROW(spiral.IntegerValue(TurnCount), std::exception);
+    EXPECT_EQ(spiral.IntegerValue(ArhimedGridRow::TurnCount), 8);
+    spiral.SetCell(1, ArhimedGridRow::TurnCount, "8.0");
+    EXPECT_EQ(testing::ErrorOf([&] { spiral.IntegerValue(ArhimedGridRow::TurnCount); }),
+              testing::NotAnInteger("8.0"));
 }
 
 } // namespace

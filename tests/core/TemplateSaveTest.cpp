@@ -1,11 +1,11 @@
 #include "templates/TemplateSave.h"
+#include "ConversionError.h"
 #include "TempFolder.h"
 #include "TestState.h"
 #include "document/DxfConversion.h"
 #include "document/EpsHeaders.h"
 #include "document/Pen.h"
 #include "platform/Cp1251.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -97,13 +97,8 @@ TEST_F(TemplateSave, ExistingFileIsReplacedWhole) {
 TEST_F(TemplateSave, FileThatCannotBeCreatedEndsTheCommandAfterTheConversion) {
     const std::string path = folder.File("missing/panel.dxf");
     Confirm(path, SaveFilter::Dxf);
-    try {
-        ProposeAndSave(t.s, "panel");
-        ADD_FAILURE() << "no error";
-    } catch (const PlatformError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot create file \"" + path + "\". No such file or directory");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { ProposeAndSave(t.s, "panel"); }),
+              "Cannot create file \"" + path + "\". No such file or directory");
     EXPECT_NE(t.DxfLines(), std::vector<std::string>{"an earlier conversion"});
     EXPECT_EQ(t.DxfLines().back(), "EOF");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "AnyRow.h"
 #include "ScriptedDialogs.h"
 #include "state/ProgramState.h"
 

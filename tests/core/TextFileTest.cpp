@@ -1,8 +1,8 @@
 #include "platform/TextFile.h"
 #include "AsUnprivilegedUser.h"
+#include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
-#include "platform/PlatformError.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,10 @@
 namespace velmora {
 namespace {
 
+using testing::OutcomeOf;
 using testing::PassesAsUnprivilegedUser;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const PlatformError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 // For checks in a child process, which reports nothing but its exit code.
 bool Same(const std::string& got, const std::string& expected) {
@@ -85,13 +77,13 @@ TEST(WholeFile, CannotCreateNamesTheFullPathAndTheReason) {
     TempFolder folder;
     testing::InsideFolder inside(folder.Path());
     const std::string full = (folder.Path() / "gone" / "x.dxf").string();
-    EXPECT_EQ(ErrorOf([] { WriteWholeFile("gone/x.dxf", "x"); }),
+    EXPECT_EQ(OutcomeOf([] { WriteWholeFile("gone/x.dxf", "x"); }),
               "Cannot create file \"" + full + "\". No such file or directory");
     WriteBytes("plain", "");
-    EXPECT_EQ(ErrorOf([] { WriteWholeFile("plain/x.dxf", "x"); }),
+    EXPECT_EQ(OutcomeOf([] { WriteWholeFile("plain/x.dxf", "x"); }),
               "Cannot create file \"" + (folder.Path() / "plain" / "x.dxf").string() + "\". Not a directory");
     std::filesystem::create_directory("folder.dxf");
-    EXPECT_EQ(ErrorOf([] { WriteWholeFile("folder.dxf", "x"); }),
+    EXPECT_EQ(OutcomeOf([] { WriteWholeFile("folder.dxf", "x"); }),
               "Cannot create file \"" + (folder.Path() / "folder.dxf").string() + "\". Is a directory");
 }
 
@@ -100,7 +92,7 @@ TEST(WholeFile, ARemovedFolderFailsTheWrite) {
     TempFolder folder;
     const std::string path = folder.File("x.dxf");
     std::filesystem::remove(folder.Path());
-    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, "x"); }),
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(path, "x"); }),
               "Cannot create file \"" + path + "\". No such file or directory");
 }
 
@@ -109,7 +101,7 @@ TEST(WholeFile, ARefusedFolderFailsTheWrite) {
     const std::string locked = LockedFolder(folder);
     chmod(locked.c_str(), 0555);
     EXPECT_TRUE(PassesAsUnprivilegedUser([&] {
-        return Same(ErrorOf([&] { WriteWholeFile(locked + "/x.dxf", "x"); }),
+        return Same(OutcomeOf([&] { WriteWholeFile(locked + "/x.dxf", "x"); }),
                     "Cannot create file \"" + locked + "/x.dxf\". Permission denied");
     }));
     EXPECT_TRUE(std::filesystem::is_empty(locked));
@@ -124,7 +116,7 @@ TEST(WholeFile, InARefusedFolderAWritableFileGetsItsContentReplacedInPlace) {
     struct stat before, after;
     ASSERT_EQ(stat(path.c_str(), &before), 0);
     EXPECT_TRUE(PassesAsUnprivilegedUser(
-        [&] { return Same(ErrorOf([&] { WriteWholeFile(path, "new\r\n"); }), "no error"); }));
+        [&] { return Same(OutcomeOf([&] { WriteWholeFile(path, "new\r\n"); }), "no error"); }));
     EXPECT_EQ(TempFolder::Read(path), "new\r\n");
     ASSERT_EQ(stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -138,7 +130,7 @@ TEST(WholeFile, RefusesAReadOnlyFileAndLeavesIt) {
     const std::string path = folder.File("ro.txt");
     WriteBytes(path, "keep me");
     chmod(path.c_str(), 0444);
-    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, "x"); }),
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(path, "x"); }),
               "Cannot create file \"" + path + "\". Permission denied");
     EXPECT_EQ(TempFolder::Read(path), "keep me");
 }
@@ -158,7 +150,7 @@ TEST(WholeFile, AFullDiskLeavesThePreviousFileIntact) {
     TempFolder folder;
     const std::string path = folder.File("full.eps");
     WriteBytes(path, "previous\r\n");
-    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(path, std::string(100000, 'x'), {WriteHalfThenDiskFull}); }),
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(path, std::string(100000, 'x'), {WriteHalfThenDiskFull}); }),
               "Stream write error");
     EXPECT_EQ(TempFolder::Read(path), "previous\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
@@ -172,8 +164,8 @@ TEST(WholeFile, ADeviceOrAPipeIsWrittenIntoAndNeverReplaced) {
     // As the unprivileged user, so that a fault here cannot replace the system's devices.
     LetEveryoneIn(folder);
     EXPECT_TRUE(PassesAsUnprivilegedUser([&] {
-        return Same(ErrorOf([&] { WriteWholeFile(full, "x"); }), "Stream write error") &
-               Same(ErrorOf([&] { WriteWholeFile(null, "x"); }), "no error");
+        return Same(OutcomeOf([&] { WriteWholeFile(full, "x"); }), "Stream write error") &
+               Same(OutcomeOf([&] { WriteWholeFile(null, "x"); }), "no error");
     }));
     for (const char* device : {"/dev/full", "/dev/null"})
         EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
@@ -183,11 +175,11 @@ TEST(WholeFile, ADeviceOrAPipeIsWrittenIntoAndNeverReplaced) {
     // becomes a regular file.
     const std::string pipe = folder.File("pipe.eps");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(pipe, "x"); }),
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(pipe, "x"); }),
               "Cannot create file \"" + pipe + "\". No such device or address");
     const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_EQ(ErrorOf([&] { WriteWholeFile(pipe, "through"); }), "no error");
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(pipe, "through"); }), "no error");
     char got[16] = {};
     EXPECT_EQ(read(reader, got, sizeof got), 7);
     EXPECT_STREQ(got, "through");
@@ -198,11 +190,11 @@ TEST(WholeFile, ADeviceOrAPipeIsWrittenIntoAndNeverReplaced) {
 TEST(WholeFile, ReadErrorsNameTheFullPathAndTheReason) {
     TempFolder folder;
     testing::InsideFolder inside(folder.Path());
-    EXPECT_EQ(ErrorOf([] { ReadWholeFile("missing.txt", 100); }),
+    EXPECT_EQ(OutcomeOf([] { ReadWholeFile("missing.txt", 100); }),
               "Cannot open file \"" + (folder.Path() / "missing.txt").string() +
                   "\". No such file or directory");
     std::filesystem::create_directory("dir.txt");
-    EXPECT_EQ(ErrorOf([] { ReadWholeFile("dir.txt", 100); }),
+    EXPECT_EQ(OutcomeOf([] { ReadWholeFile("dir.txt", 100); }),
               "Cannot open file \"" + (folder.Path() / "dir.txt").string() + "\". Is a directory");
 }
 
@@ -228,7 +220,7 @@ TEST(WholeFile, ReadingRefusesWhatIsNoRegularFileOrIsLargerThanTheBound) {
         {"ten.txt", "no error"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(c.file, 10); }), c.error) << c.file;
+        EXPECT_EQ(OutcomeOf([&] { ReadWholeFile(c.file, 10); }), c.error) << c.file;
     EXPECT_EQ(ReadWholeFile("ten.txt", 10), "1234567890");
 }
 

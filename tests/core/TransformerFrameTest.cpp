@@ -47,7 +47,7 @@ struct DrawnFrame {
     testing::TestState t;
 
     void Draw(int variant) {
-        t.s.options.SelKarkas = variant;
+        t.s.options.SelKarkas = TransformerVariant{variant};
         FullTransClick(t.s);
     }
     std::vector<PathPoint> Path() const {
@@ -289,8 +289,8 @@ TEST_P(TransformerFramePitch, SecondRowRepeatsTheFirstOnePitchLower) {
     const PitchCase& c = GetParam();
     for (int variant : {0, 1}) {
         DrawnFrame f;
-        f.t.s.TransGrid.SetCell(1, TransThickness, c.thickness);
-        f.t.s.TransGrid.SetCell(1, WindowHeight, c.windowHeight);
+        f.t.s.TransGrid.SetCell(1, TransGridRow::MaterialThickness, c.thickness);
+        f.t.s.TransGrid.SetCell(1, TransGridRow::WindowHeight, c.windowHeight);
         f.Draw(variant);
         const auto path = f.Path();
         ASSERT_EQ(path.size() % 2, 0u);
@@ -316,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(, TransformerFramePitch,
 
 TEST(TransformerFrame, ProposesTheCellsAsTyped) {
     DrawnFrame f;
-    f.t.s.TransGrid.SetCell(1, TransThickness, "1.50");
-    f.t.s.TransGrid.SetCell(1, WindowWidth, "15.0");
+    f.t.s.TransGrid.SetCell(1, TransGridRow::MaterialThickness, "1.50");
+    f.t.s.TransGrid.SetCell(1, TransGridRow::WindowWidth, "15.0");
     f.Draw(1);
     EXPECT_THAT(f.t.dialogs.proposedNames, ElementsAre("1.50mm 30x15.0x20 V2 trans"));
 }
@@ -349,7 +349,7 @@ TEST(TransformerFrame, SavesAsEpsOrDxf) {
 struct BadCellCase {
     std::string label;
     bool inTransGrid; // otherwise a header cell of ParamGrid
-    int row;
+    testing::AnyRow row;
     std::string text;
 };
 
@@ -377,13 +377,14 @@ TEST_P(TransformerFrameBadCell, StopsBeforeTheDocumentIsTouched) {
     EXPECT_FALSE(std::filesystem::exists("never-written.dxf"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TransformerFrameBadCell,
-                         ::testing::Values(BadCellCase{"Thickness", true, TransThickness, "1mm"},
-                                           BadCellCase{"EmptyClearance", true, ClearanceAllowance, ""},
-                                           BadCellCase{"CoreThickness", true, CoreThickness, "x"},
-                                           BadCellCase{"HeaderWidth", false, InnerWidth, "abc"},
-                                           BadCellCase{"HeaderDepth", false, InnerDepth, "1,5"}),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    , TransformerFrameBadCell,
+    ::testing::Values(BadCellCase{"Thickness", true, TransGridRow::MaterialThickness, "1mm"},
+                      BadCellCase{"EmptyClearance", true, TransGridRow::ClearanceAllowance, ""},
+                      BadCellCase{"CoreThickness", true, TransGridRow::CoreThickness, "x"},
+                      BadCellCase{"HeaderWidth", false, ParamGridRow::InnerWidth, "abc"},
+                      BadCellCase{"HeaderDepth", false, ParamGridRow::InnerDepth, "1,5"}),
+    [](const auto& info) { return info.param.label; });
 
 } // namespace
 } // namespace velmora

@@ -67,10 +67,10 @@ TEST_F(ButtonsTest, EachButtonRunsItsCommand) {
 
 TEST_F(ButtonsTest, AFailingCommandShowsItsErrorAndTheNextCommandRuns) {
     Start();
-    S().ParamGrid.SetCell(1, InnerWidth, "2OO");
+    S().ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "2OO");
     Click("CreateFasad");
     EXPECT_EQ(dialogs.errors, std::vector<std::string>{"'2OO' is not a valid floating point value"});
-    S().ParamGrid.SetCell(1, InnerWidth, "200");
+    S().ParamGrid.SetCell(1, ParamGridRow::InnerWidth, "200");
     Click("CreateFasad");
     EXPECT_EQ(dialogs.proposedNames.back(), "5mm 200x100x110 facade");
 }

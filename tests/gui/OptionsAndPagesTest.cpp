@@ -32,10 +32,10 @@ TEST_F(OptionsTest, EveryBoxReachesTheStateAtOnce) {
         EXPECT_EQ(Get<QCheckBox>(c.box)->isChecked(), !before) << c.box;
     }
     Click("PinSelItem0");
-    EXPECT_EQ(S().options.PinSel, 0);
+    EXPECT_EQ(S().options.PinSel, Feet::None);
     ShowPage("TabSheet7");
     Click("SelKarkasItem1");
-    EXPECT_EQ(S().options.SelKarkas, 1);
+    EXPECT_EQ(S().options.SelKarkas, TransformerVariant::Two);
 }
 
 TEST_F(OptionsTest, EachBoxSwapsItsPictures) {

@@ -15,7 +15,10 @@ namespace {
 class ParameterTableModelTest : public ::testing::Test {
 protected:
     ParameterTable table = MakeParamGrid();
-    ParameterTableModel model{table, {InnerWidth, InnerHeight, InnerDepth}, nullptr};
+    ParameterTableModel model{table,
+                              {RowIndex(ParamGridRow::InnerWidth), RowIndex(ParamGridRow::InnerHeight),
+                               RowIndex(ParamGridRow::InnerDepth)},
+                              nullptr};
     QModelIndex At(int column, int row) { return model.index(row, column); }
 };
 
@@ -34,10 +37,10 @@ TEST_F(ParameterTableModelTest, AnEditReachesTheTableAsWindows1251AtOnce) {
         {"Ширина", Cp("Ширина")}, {"5€", "5\x88"},        {"ā∞中", "???"},
     };
     for (const auto& [typed, stored] : cases) {
-        EXPECT_TRUE(model.setData(At(1, InnerWidth), typed, Qt::EditRole));
-        EXPECT_EQ(table.Cell(1, InnerWidth), stored) << typed.toStdString();
+        EXPECT_TRUE(model.setData(At(1, RowIndex(ParamGridRow::InnerWidth)), typed, Qt::EditRole));
+        EXPECT_EQ(table.Cell(1, ParamGridRow::InnerWidth), stored) << typed.toStdString();
     }
-    EXPECT_EQ(model.data(At(1, InnerWidth), Qt::DisplayRole).toString(), "???");
+    EXPECT_EQ(model.data(At(1, RowIndex(ParamGridRow::InnerWidth)), Qt::DisplayRole).toString(), "???");
 }
 
 TEST_F(ParameterTableModelTest, ACellTakesABlankForWhatWouldSplitItInTheFile) {
@@ -54,14 +57,14 @@ TEST_F(ParameterTableModelTest, ACellTakesABlankForWhatWouldSplitItInTheFile) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("ParamGrid.txt").toStdString();
     for (const auto& [pasted, stored] : cases) {
-        EXPECT_TRUE(model.setData(At(1, InnerWidth), pasted, Qt::EditRole));
-        EXPECT_EQ(table.Cell(1, InnerWidth), stored) << pasted.toStdString();
+        EXPECT_TRUE(model.setData(At(1, RowIndex(ParamGridRow::InnerWidth)), pasted, Qt::EditRole));
+        EXPECT_EQ(table.Cell(1, ParamGridRow::InnerWidth), stored) << pasted.toStdString();
         // What is saved is what comes back.
         SaveCellsToFile(table, path);
         ParameterTable loaded = MakeParamGrid();
         LoadCellsFromFile(loaded, path);
-        EXPECT_EQ(loaded.Cell(1, InnerWidth), stored) << pasted.toStdString();
-        EXPECT_EQ(loaded.Cell(1, InnerHeight), table.Cell(1, InnerHeight));
+        EXPECT_EQ(loaded.Cell(1, ParamGridRow::InnerWidth), stored) << pasted.toStdString();
+        EXPECT_EQ(loaded.Cell(1, ParamGridRow::InnerHeight), table.Cell(1, ParamGridRow::InnerHeight));
         EXPECT_EQ(loaded.ColCount(), 2);
         EXPECT_EQ(loaded.RowCount(), table.RowCount());
     }
@@ -76,7 +79,7 @@ TEST_F(ParameterTableModelTest, ValuesAreCentredLabelsLeftAndThreeLabelsBlue) {
     EXPECT_EQ(alignment(1, 5), Qt::AlignHCenter);
     EXPECT_EQ(alignment(0, 5), Qt::AlignLeft);
     for (int row = 0; row < table.RowCount(); ++row) {
-        bool blue = row >= InnerWidth && row <= InnerDepth;
+        bool blue = row >= RowIndex(ParamGridRow::InnerWidth) && row <= RowIndex(ParamGridRow::InnerDepth);
         QVariant colour = model.data(At(0, row), Qt::ForegroundRole);
         EXPECT_EQ(colour.isValid() && colour.value<QBrush>().color() == Qt::blue, blue) << row;
         EXPECT_FALSE(model.data(At(1, row), Qt::ForegroundRole).isValid()) << row;
@@ -99,7 +102,7 @@ using TableEditingTest = WindowTest;
 TEST_F(TableEditingTest, TypingIntoTheViewChangesTheCellACommandReads) {
     Start();
     auto* view = Get<QTableView>("ParamGrid");
-    view->setCurrentIndex(view->model()->index(InnerWidth, 1));
+    view->setCurrentIndex(view->model()->index(RowIndex(ParamGridRow::InnerWidth), 1));
     // A typed letter opens the in-place editor and goes into it.
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "Ю");
     QApplication::sendEvent(view, &letter);
@@ -108,7 +111,7 @@ TEST_F(TableEditingTest, TypingIntoTheViewChangesTheCellACommandReads) {
     QTest::keyClicks(editor, "1");
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor hands its text over by a queued call
-    EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), Cp("Ю1"));
+    EXPECT_EQ(S().ParamGrid.Cell(1, ParamGridRow::InnerWidth), Cp("Ю1"));
 }
 
 class OpenEditorTest : public WindowTest {
@@ -117,7 +120,7 @@ protected:
     void TypeWidthWithoutEnter(const char* text) {
         auto* view = Get<QTableView>("ParamGrid");
         view->setFocus();
-        view->setCurrentIndex(view->model()->index(InnerWidth, 1));
+        view->setCurrentIndex(view->model()->index(RowIndex(ParamGridRow::InnerWidth), 1));
         view->edit(view->currentIndex());
         auto* editor = view->findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr);
@@ -138,7 +141,7 @@ TEST_F(OpenEditorTest, TextStillInTheEditorIsSavedWhenTheWindowCloses) {
     Start();
     TypeWidthWithoutEnter("250");
     ASSERT_TRUE(form->close());
-    EXPECT_EQ(S().ParamGrid.Cell(1, InnerWidth), "250");
+    EXPECT_EQ(S().ParamGrid.Cell(1, ParamGridRow::InnerWidth), "250");
     EXPECT_NE(ReadFile(InProgram("ParamGrid.txt")).find("\t250\t\r\n"), std::string::npos);
 }
 
