@@ -27,17 +27,11 @@
 namespace velmora {
 namespace {
 
+using testing::SetSizes;
 using testing::TestState;
 
 const std::string kDefaultBox = "%%BoundingBox: -500.00000000 -500.00000000 1200.00000000 1280.00000000";
 const std::string kSpiralBox = "%%BoundingBox: -500.00000000 -500.00000000 500.00000000 500.00000000";
-
-void SetSizes(ProgramState& s, const char* t, const char* w, const char* h, const char* d) {
-    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, t);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, w);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, h);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, d);
-}
 
 // A box line read back as numbers: left, bottom, right, top.
 struct Box {

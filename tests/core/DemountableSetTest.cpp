@@ -33,10 +33,7 @@ struct SetOptions {
 };
 
 void Prepare(ProgramState& s, const Sizes& z, const SetOptions& o) {
-    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, z.t);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, z.W);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, z.H);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, z.D);
+    testing::SetSizes(s, z.t, z.W, z.H, z.D);
     s.options.ExtAngle = o.extAngle;
     s.options.ScrewCheck = o.screwCheck;
     s.options.CheckBoxOneZub = o.oneZub;

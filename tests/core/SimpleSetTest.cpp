@@ -16,6 +16,7 @@
 namespace velmora {
 namespace {
 
+using testing::SetSizes;
 using testing::TestState;
 
 // The set's drawing cut after every "stroke": one piece per panel.
@@ -27,13 +28,6 @@ std::vector<std::vector<std::string>> Panels(const TestState& t) {
     }
     panels.pop_back();
     return panels;
-}
-
-void SetSizes(ProgramState& s, const char* t, const char* W, const char* H, const char* D) {
-    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, t);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, W);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, H);
-    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, D);
 }
 
 struct LayoutCase {

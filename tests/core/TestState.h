@@ -22,4 +22,12 @@ struct TestState {
     }
 };
 
+// The enclosure's thickness and inner sizes as typed into ParamGrid.
+inline void SetSizes(ProgramState& s, const char* t, const char* W, const char* H, const char* D) {
+    s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, t);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerWidth, W);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerHeight, H);
+    s.ParamGrid.SetCell(1, ParamGridRow::InnerDepth, D);
+}
+
 } // namespace velmora::testing
