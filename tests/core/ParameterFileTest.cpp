@@ -123,12 +123,7 @@ TEST(ParameterFile, AMissingFileFailsWithThePlatformText) {
 }
 
 std::string LoadError(ParameterTable& table, const std::string& path) {
-    try {
-        LoadCellsFromFile(table, path);
-    } catch (const PlatformError& e) {
-        return e.what();
-    }
-    return "no error";
+    return testing::OutcomeOf([&] { LoadCellsFromFile(table, path); });
 }
 
 // Junk that would make a table of 10,000 rows by 10,001 columns out of 20 KB.
