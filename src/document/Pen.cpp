@@ -2,7 +2,9 @@
 
 #include "platform/CoordinateText.h"
 #include "platform/ExtendedPrecision.h"
+#include "platform/PlatformError.h"
 
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -10,12 +12,16 @@ namespace velmora {
 namespace {
 
 constexpr size_t kKeywordLength = 6; // "moveto", "lineto"
+const char* const kNotFiniteCoordinate =
+    "The template would have a coordinate that is not a finite number. Check the sizes in the tables.";
 
 void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
     PenState& pen = s.pen;
     // Added in extended precision and rounded once more as it is stored: not always the double sum.
     pen.PenX = Stored(Extended(pen.PenX) + dx);
     pen.PenY = Stored(Extended(pen.PenY) + dy);
+    // "INF" or "NAN" in a PathLine would stop a PostScript reader and mean nothing to a CAM import.
+    if (!std::isfinite(pen.PenX) || !std::isfinite(pen.PenY)) throw PlatformError(kNotFiniteCoordinate);
     s.drawn.Include(pen.PenX, pen.PenY);
     // The line is assembled in place and appended in one piece.
     char line[2 * kMaxCoordinateLength + 8];

@@ -13,7 +13,6 @@ struct DrawingExtent {
     double maxX = -std::numeric_limits<double>::infinity();
     double maxY = -std::numeric_limits<double>::infinity();
 
-    // A NaN coordinate leaves the extent as it was.
     void Include(double x, double y) {
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);

@@ -182,6 +182,24 @@ TEST_F(Spiral, OversizedSpiralIsRefusedAndKeepsThePreviousTemplate) {
     EXPECT_TRUE(folder.IsEmpty());
 }
 
+// A radius past what a double holds makes the chain's points infinite: the command stops at the first of
+// them, proposes no name and saves nothing. The radius line before it is finite and written whole.
+TEST_F(Spiral, ARadiusTooLargeForACoordinateStopsBeforeTheDialog) {
+    ConfirmSave();
+    Set(ArhimedGridRow::StartRadius, "1e308");
+    Set(ArhimedGridRow::AngleStep, "1000");
+    Set(ArhimedGridRow::TurnCount, "1");
+    EXPECT_EQ(
+        ErrorOfCommand(),
+        "The template would have a coordinate that is not a finite number. Check the sizes in the tables.");
+    const auto drawing = Drawing();
+    ASSERT_EQ(drawing.size(), 2u);
+    // 18 significant digits, then zeros up to the point: 309 digits in all.
+    EXPECT_EQ(drawing[1], "   0.000000 -100000000000000001" + std::string(291, '0') + ".000000 lineto");
+    EXPECT_TRUE(t.dialogs.proposedNames.empty());
+    EXPECT_TRUE(folder.IsEmpty());
+}
+
 struct LimitCase {
     const char* angleStep;
     const char* turnCount;
