@@ -8,9 +8,10 @@ namespace velmora {
 // The header's second line: "%%BoundingBox: " and the texts of the left, bottom, right and top sides.
 std::string BoundingBoxLine(const HeaderBox& box);
 
-// Widens each side of the header's box that the drawing reaches beyond to the drawing's extent in
-// PostScript units, rounded outward to a whole unit, and rewrites the box line if a side moved. A side that
-// holds the drawing keeps its text, so a box that holds it all leaves the document as it is.
+// Widens each side of the header's box that the drawn line reaches beyond (the drawing's extent and half
+// the line width) to that reach in PostScript units, rounded outward to a whole unit, and rewrites the box
+// line if a side moved. A side that holds the line keeps its text, so a box that holds it all leaves the
+// document as it is.
 void FitBoxToDrawing(ProgramState& s);
 
 } // namespace velmora

@@ -45,15 +45,17 @@ Box BoxOf(const std::string& line) {
     return box;
 }
 
-// Every PathLine as printed, in PostScript units, inside the box of line 2.
-void ExpectBoxHoldsEveryPathLine(const std::vector<std::string>& lines) {
+// Every PathLine as printed, stroked with the default width of 1 mm, inside the box of line 2, in
+// PostScript units.
+void ExpectBoxHoldsEveryStroke(const std::vector<std::string>& lines) {
     const Box box = BoxOf(lines[1]);
     const testing::Points points = testing::PointsOf(lines);
     ASSERT_FALSE(points.empty());
     size_t outside = 0;
     for (const auto& [x, y] : points) {
-        const long double px = x * 2.834646L, py = y * 2.834646L;
-        if (px < box.left || px > box.right || py < box.bottom || py > box.top) ++outside;
+        const long double left = (x - 0.5L) * 2.834646L, right = (x + 0.5L) * 2.834646L;
+        const long double bottom = (y - 0.5L) * 2.834646L, top = (y + 0.5L) * 2.834646L;
+        if (left < box.left || right > box.right || bottom < box.bottom || top > box.top) ++outside;
     }
     EXPECT_EQ(outside, 0u) << "of " << points.size() << " points";
 }
@@ -67,7 +69,7 @@ struct OverflowCase {
 
 class DrawingPastTheBox : public ::testing::TestWithParam<OverflowCase> {};
 
-TEST_P(DrawingPastTheBox, BoxIsWidenedToHoldEveryPathLine) {
+TEST_P(DrawingPastTheBox, BoxIsWidenedToHoldEveryStroke) {
     const OverflowCase& c = GetParam();
     TestState t;
     c.prepare(t.s);
@@ -75,7 +77,7 @@ TEST_P(DrawingPastTheBox, BoxIsWidenedToHoldEveryPathLine) {
     ASSERT_EQ(t.dialogs.proposedNames.size(), 1u);
     const auto lines = t.EpsLines();
     EXPECT_EQ(lines[1], std::string("%%BoundingBox: ") + c.box);
-    ExpectBoxHoldsEveryPathLine(lines);
+    ExpectBoxHoldsEveryStroke(lines);
 }
 
 void Set6mm80x50x50(ProgramState& s) {
@@ -98,20 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // the lid reaches 221 mm up
         OverflowCase{"DemountableSetLidAtTheTop", Set6mm80x50x50, FullCaseClick,
-                     "-300.00000000 -300.00000000 520.00000000 627.00000000"},
+                     "-300.00000000 -300.00000000 520.00000000 628.00000000"},
         OverflowCase{"SimpleSetLidAtTheTop", Set6mm80x50x50, AllSimpClick,
-                     "-300.00000000 -300.00000000 520.00000000 627.00000000"},
+                     "-300.00000000 -300.00000000 520.00000000 628.00000000"},
         // x from -155 to 255 mm, y up to 315 mm
         OverflowCase{"DemountableSetOnThreeSides", Set10mm100x80x60, FullCaseClick,
-                     "-440.00000000 -420.00000000 723.00000000 893.00000000"},
+                     "-441.00000000 -420.00000000 725.00000000 895.00000000"},
         // the test piece and the frame ignore ParamGrid's sizes but take their box from them
         OverflowCase{"TestPieceToTheRight", Set3mm40x30x30, ZubPazClick,
-                     "-220.00000000 -220.00000000 391.00000000 360.00000000"},
+                     "-220.00000000 -220.00000000 392.00000000 360.00000000"},
         OverflowCase{"TransformerFrameToTheRight", Set3mm40x30x30, FullTransClick,
-                     "-220.00000000 -220.00000000 307.00000000 360.00000000"},
+                     "-220.00000000 -220.00000000 308.00000000 360.00000000"},
         // x from -256.743 to 255.275 mm, y from -258.552 to 255.951 mm
         OverflowCase{"SpiralOfFiftyTurns", Set50Turns, ArhimedClick,
-                     "-728.00000000 -733.00000000 724.00000000 726.00000000"}),
+                     "-730.00000000 -735.00000000 726.00000000 727.00000000"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(WidenedBox, SavedEpsCarriesTheWidenedBox) {
@@ -124,7 +126,7 @@ TEST(WidenedBox, SavedEpsCarriesTheWidenedBox) {
     FullCaseClick(t.s);
     const std::string saved = testing::TempFolder::Read(t.dialogs.savePath);
     EXPECT_EQ(saved, t.s.OUTeps.Text());
-    EXPECT_NE(saved.find("\r\n%%BoundingBox: -300.00000000 -300.00000000 520.00000000 627.00000000\r\n"),
+    EXPECT_NE(saved.find("\r\n%%BoundingBox: -300.00000000 -300.00000000 520.00000000 628.00000000\r\n"),
               std::string::npos);
 }
 
@@ -192,7 +194,8 @@ struct FitCase {
 
 class FitToOnePoint : public ::testing::TestWithParam<FitCase> {};
 
-// Only a side that the point passes moves, out to the next whole unit; the others keep their text.
+// Only a side that the point's stroke (half a millimetre around it) passes moves, out to the next whole
+// unit; the others keep their text.
 TEST_P(FitToOnePoint, SidesMoveOutToTheNextWholeUnit) {
     const FitCase& c = GetParam();
     TestState t;
@@ -220,23 +223,47 @@ INSTANTIATE_TEST_SUITE_P(
                 "-500.00000000 -500.00000000 1200.00000000 1280.00000000"},
         FitCase{"NothingDrawn", false, "200", "100", "110", NAN, NAN,
                 "-500.00000000 -500.00000000 1200.00000000 1280.00000000"},
-        // -177 mm is -501.73 units
+        // the stroke of a point at -177 mm reaches -177.5 mm, -503.15 units
         FitCase{"PastTheLeft", false, "200", "100", "110", -177, 0,
-                "-502.00000000 -500.00000000 1200.00000000 1280.00000000"},
+                "-504.00000000 -500.00000000 1200.00000000 1280.00000000"},
         FitCase{"PastTheBottom", false, "200", "100", "110", 0, -200,
-                "-500.00000000 -567.00000000 1200.00000000 1280.00000000"},
+                "-500.00000000 -569.00000000 1200.00000000 1280.00000000"},
         FitCase{"PastTheRightAndTop", false, "200", "100", "110", 430, 460,
-                "-500.00000000 -500.00000000 1219.00000000 1304.00000000"},
-        // a side exactly on the drawing holds it; a millionth of a millimetre past it takes a whole unit
-        FitCase{"OnTheSide", false, "0", "0", "0", 0, 0, "-100.00000000 -100.00000000 0.00000000 0.00000000"},
-        FitCase{"JustPastTheSide", false, "0", "0", "0", 0.000001, 0,
+                "-500.00000000 -500.00000000 1221.00000000 1306.00000000"},
+        // the path inside, its stroke half past the side
+        FitCase{"StrokePastTheSide", false, "200", "100", "110", 423, 0,
+                "-500.00000000 -500.00000000 1201.00000000 1280.00000000"},
+        // a side exactly on the stroke holds it; a millionth of a millimetre past it takes a whole unit
+        FitCase{"StrokeOnTheSide", false, "0", "0", "0", -0.5, -0.5,
+                "-100.00000000 -100.00000000 0.00000000 0.00000000"},
+        FitCase{"StrokeJustPastTheSide", false, "0", "0", "0", -0.499999, -0.5,
                 "-100.00000000 -100.00000000 1.00000000 0.00000000"},
         // sides with decimals keep them where they hold
         FitCase{"FractionalSidesKeptAsPrinted", false, "200", "100.125", "110", -176.6, 0,
-                "-501.00000000 -500.50000000 1200.50000000 1280.50000000"},
+                "-503.00000000 -500.50000000 1200.50000000 1280.50000000"},
         FitCase{"SpiralsFixedBox", true, "", "", "", 200, 0,
-                "-500.00000000 -500.00000000 567.00000000 500.00000000"}),
+                "-500.00000000 -500.00000000 569.00000000 500.00000000"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A side exactly where the stroke ends holds it and keeps its text, whatever that text is; the smallest
+// step past it moves the side. A point at (0.5, 0.5) mm strokes from 0 to 2.834646 units on both axes.
+TEST(WidenedBox, ASideExactlyOnTheStrokeKeepsItsText) {
+    const BoxSide low{0, "low"}, high{2.834646L, "high"};
+    for (const double x : {0.5, std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0)}) {
+        SCOPED_TRACE(::testing::PrintToString(x));
+        TestState t;
+        HeaderSpiralClick(t.s);
+        t.s.epsBox = HeaderBox{low, low, high, high};
+        SetPen(t.s, x, 0.5);
+        pMoveTo(t.s, 0, 0);
+        FitBoxToDrawing(t.s);
+        const HeaderBox& box = t.s.epsBox;
+        EXPECT_EQ(box.left.text, x < 0.5 ? "-1.00000000" : "low");
+        EXPECT_EQ(box.right.text, x > 0.5 ? "3.00000000" : "high");
+        EXPECT_EQ(box.bottom.text, "low");
+        EXPECT_EQ(box.top.text, "high");
+    }
+}
 
 } // namespace
 } // namespace velmora
