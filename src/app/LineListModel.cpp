@@ -2,6 +2,8 @@
 
 #include "platform/Cp1251.h"
 
+#include <new>
+
 namespace velmora {
 
 LineListModel::LineListModel(const LineDocument& document, QObject* parent)
@@ -15,7 +17,12 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     // While a command's dialog is open the view may paint before Refresh, under the old line count.
     if (!index.isValid() || role != Qt::DisplayRole || static_cast<size_t>(index.row()) >= document_.Count())
         return {};
-    return QString::fromStdString(Cp1251ToUtf8(document_.Line(static_cast<size_t>(index.row()))));
+    // A paint cannot show an error box: a line that finds no memory shows empty until the next one.
+    try {
+        return QString::fromStdString(Cp1251ToUtf8(document_.Line(static_cast<size_t>(index.row()))));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 void LineListModel::Refresh() {

@@ -7,13 +7,14 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <new>
 
 namespace velmora {
 
 ParameterTableModel::ParameterTableModel(ParameterTable& table, std::vector<int> blueLabelRows,
-                                         QObject* parent)
+                                         HandlerBoundary run, QObject* parent)
     : QAbstractTableModel(parent), table_(table), blueLabelRows_(std::move(blueLabelRows)),
-      shownRows_(table.RowCount()), shownColumns_(table.ColCount()) {}
+      run_(std::move(run)), shownRows_(table.RowCount()), shownColumns_(table.ColCount()) {}
 
 int ParameterTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shownRows_;
@@ -28,7 +29,12 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return QString::fromStdString(Cp1251ToUtf8(table_.Cell(index.column(), index.row())));
+        // A paint cannot show an error box: a text that finds no memory shows empty until the next one.
+        try {
+            return QString::fromStdString(Cp1251ToUtf8(table_.Cell(index.column(), index.row())));
+        } catch (const std::bad_alloc&) {
+            return {};
+        }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (index.column() == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -52,7 +58,8 @@ bool ParameterTableModel::setData(const QModelIndex& index, const QVariant& valu
     for (QChar& c : text) {
         if (c == '\t' || c == '\r' || c == '\n' || c == QChar::Null) c = ' ';
     }
-    table_.SetCell(index.column(), index.row(), Utf8ToCp1251(text.toStdString()));
+    if (!run_([&] { table_.SetCell(index.column(), index.row(), Utf8ToCp1251(text.toStdString())); }))
+        return false;
     emit dataChanged(index, index);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace velmora {
 namespace {
@@ -28,6 +29,21 @@ void QtDialogs::ShowMessage(const std::string& text) {
 
 void QtDialogs::ShowError(const std::string& text) {
     ShowBox(parent_, "ErrorBox", QMessageBox::Critical, text);
+}
+
+CloseChoice QtDialogs::ShowCloseError(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)),
+                    QMessageBox::NoButton, parent_);
+    box.setObjectName("CloseErrorBox");
+    QPushButton* retry = box.addButton("&Retry", QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton("Close &without saving", QMessageBox::DestructiveRole);
+    retry->setObjectName("Retry");
+    close->setObjectName("CloseWithoutSaving");
+    box.setDefaultButton(retry);
+    box.setEscapeButton(retry);
+    box.exec();
+    // Whatever ends the box but the close button keeps the window and what the user typed.
+    return box.clickedButton() == close ? CloseChoice::CloseWithoutSaving : CloseChoice::Retry;
 }
 
 bool QtDialogs::ExecuteSave(SaveDialogState& state) {

@@ -23,7 +23,6 @@
 #include <QTableView>
 
 #include <exception>
-#include <new>
 #include <string_view>
 #include <type_traits>
 
@@ -31,14 +30,6 @@ namespace velmora {
 namespace {
 
 const char* const kCaption = "Velmora v2.7  support@velmora.example";
-
-// The platform's own errors keep their texts. Any other error would show a library's type or function
-// name, which tells the user nothing.
-std::string ErrorBoxText(const std::exception& error) {
-    if (dynamic_cast<const PlatformError*>(&error)) return error.what();
-    if (dynamic_cast<const std::bad_alloc*>(&error)) return "Out of memory";
-    return "Internal error";
-}
 
 // The options that choose between two pictures sharing a place: the picture shown while the option is set,
 // and the one shown otherwise.
@@ -123,7 +114,9 @@ void TTruvaneForm::BindTables() {
     };
     for (const TableBinding& binding : tables) {
         auto* view = Find<QTableView>(binding.view);
-        auto* model = new ParameterTableModel(s_.*binding.table, binding.blueLabelRows, this);
+        auto* model = new ParameterTableModel(
+            s_.*binding.table, binding.blueLabelRows,
+            [this](const std::function<void()>& edit) { return Run(edit); }, this);
         view->setModel(model);
         const int valueWidth = 64;
         view->setColumnWidth(1, valueWidth);
@@ -254,13 +247,17 @@ void TTruvaneForm::showEvent(QShowEvent* event) {
 }
 
 void TTruvaneForm::closeEvent(QCloseEvent* event) {
-    // Closing moves no focus, so text still in a table's editor is handed over here; it is the table's.
-    for (auto* view : findChildren<QTableView*>()) {
-        if (QWidget* editor = view->indexWidget(view->currentIndex()))
-            emit view->itemDelegate()->commitData(editor);
-    }
-    // A table that cannot be saved keeps the window open; the next close tries all three again.
-    if (Run([this] { FormClose(s_); }))
+    bool mayClose = false;
+    Run([this, &mayClose] {
+        // Closing moves no focus, so text still in a table's editor is handed over here; it is the table's.
+        for (auto* view : findChildren<QTableView*>()) {
+            if (QWidget* editor = view->indexWidget(view->currentIndex()))
+                emit view->itemDelegate()->commitData(editor);
+        }
+        // Where a table cannot be saved the user chooses: the window stays, or it closes without it.
+        mayClose = FormClose(s_);
+    });
+    if (mayClose)
         event->accept();
     else
         event->ignore();

@@ -13,6 +13,9 @@ struct SaveDialogState {
     SaveFilter FilterIndex = SaveFilter::Dxf;
 };
 
+// What the user chose in the error box of a close that could not save every table.
+enum class CloseChoice { Retry, CloseWithoutSaving };
+
 // The modal things a command or handler needs; texts are Windows-1251.
 class Dialogs {
 public:
@@ -21,6 +24,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The error box of an error that escaped a handler.
     virtual void ShowError(const std::string& text) = 0;
+    // The error box of a close that could not save every table, one failure a line. Retry, the default
+    // (also on Escape), keeps the window open; the other choice closes it without those tables saved.
+    virtual CloseChoice ShowCloseError(const std::string& text) = 0;
     // Opens the save dialog proposing dialog.FileName under dialog.FilterIndex. On confirmation stores the
     // chosen path and filter into `dialog` and returns true; a cancel returns false and changes nothing.
     virtual bool ExecuteSave(SaveDialogState& dialog) = 0;

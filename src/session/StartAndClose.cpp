@@ -1,9 +1,10 @@
 #include "session/StartAndClose.h"
 
-#include "params/ParameterFile.h"
 #include "platform/Cp1251.h"
 #include "platform/PlatformError.h"
 #include "platform/TextFile.h"
+
+#include <exception>
 
 namespace velmora {
 namespace {
@@ -19,34 +20,43 @@ constexpr KeptTable kParamGrid{"ParamGrid.txt", &ProgramState::ParamGrid, &Progr
 constexpr KeptTable kParamZub{"ParamZub.txt", &ProgramState::ZubPazGrid, &ProgramState::ZubPazGridUnread};
 constexpr KeptTable kTransGrid{"TransGrid.txt", &ProgramState::TransGrid, &ProgramState::TransGridUnread};
 
-// A file that cannot be read is reported and the start goes on; its table keeps what it had, and the
-// close must not put that over the user's file.
-void LoadIfPresent(ProgramState& s, const KeptTable& kept) {
+// A file that cannot be loaded is reported and the start goes on; its table keeps what it had, and the
+// close must not put that over the user's file. Memory running out while loading is such a failure too.
+void LoadIfPresent(ProgramState& s, const KeptTable& kept, TableLoader load) {
     s.*kept.unread = false;
     if (!FileExists(kept.file)) return;
     try {
-        LoadCellsFromFile(s.*kept.table, kept.file);
-    } catch (const PlatformError& e) {
+        load(s.*kept.table, kept.file);
+    } catch (const std::exception& e) {
         s.*kept.unread = true;
-        s.dialogs.ShowError(e.what());
+        s.dialogs.ShowError(ErrorBoxText(e));
     }
 }
 
 } // namespace
 
-void FormCreate(ProgramState& s, const std::function<void()>& switchToEnglish) {
+void FormCreate(ProgramState& s, const std::function<void()>& switchToEnglish, TableLoader load) {
     s.RestartPending = false;
-    LoadIfPresent(s, kParamGrid);
-    LoadIfPresent(s, kParamZub);
+    LoadIfPresent(s, kParamGrid, load);
+    LoadIfPresent(s, kParamZub, load);
     if (s.ParamGrid.Cell(1, 0) == "Value") switchToEnglish();
-    LoadIfPresent(s, kTransGrid);
+    LoadIfPresent(s, kTransGrid, load);
 }
 
-void FormClose(ProgramState& s) {
-    if (s.RestartPending) return;
+bool FormClose(ProgramState& s) {
+    if (s.RestartPending) return true;
     const std::string folder = s.host.ProgramFolder() + "/";
-    for (const KeptTable& kept : {kParamGrid, kParamZub, kTransGrid})
-        if (!(s.*kept.unread)) SaveCellsToFile(s.*kept.table, folder + kept.file);
+    // One table that cannot be saved must cost neither the others nor the user's way out.
+    std::string failures;
+    for (const KeptTable& kept : {kParamGrid, kParamZub, kTransGrid}) {
+        if (s.*kept.unread) continue;
+        try {
+            SaveCellsToFile(s.*kept.table, folder + kept.file);
+        } catch (const std::exception& e) {
+            failures += (failures.empty() ? "" : "\n") + ErrorBoxText(e);
+        }
+    }
+    return failures.empty() || s.dialogs.ShowCloseError(failures) == CloseChoice::CloseWithoutSaving;
 }
 
 void PrepareRussianRestart(ProgramState& s) {

@@ -27,6 +27,10 @@ public:
         if (onMessage) onMessage();
     }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    CloseChoice ShowCloseError(const std::string& text) override {
+        closeErrors.push_back(text);
+        return closeChoice;
+    }
     bool ExecuteSave(SaveDialogState& dialog) override {
         proposedNames.push_back(dialog.FileName);
         offeredFilters.push_back(dialog.FilterIndex);
@@ -36,10 +40,11 @@ public:
         return true;
     }
 
-    bool confirm = false;                   // false: the user cancels
-    std::string savePath;                   // the path the user confirms
-    std::optional<SaveFilter> chooseFilter; // none keeps the preselected filter
-    std::vector<std::string> messages, errors, proposedNames;
+    bool confirm = false;                         // false: the user cancels
+    std::string savePath;                         // the path the user confirms
+    std::optional<SaveFilter> chooseFilter;       // none keeps the preselected filter
+    CloseChoice closeChoice = CloseChoice::Retry; // the close error box's default
+    std::vector<std::string> messages, errors, closeErrors, proposedNames;
     std::vector<SaveFilter> offeredFilters;
     std::function<void()> onMessage; // runs while a message box is open, e.g. to see how far a panel got
 };

@@ -1,4 +1,5 @@
 #include "session/StartAndClose.h"
+#include "AsUnprivilegedUser.h"
 #include "ConversionError.h"
 #include "FileFixtures.h"
 #include "TempFolder.h"
@@ -111,6 +112,45 @@ TEST_F(StartAndClose, AtCloseAFileTheStartCouldNotReadIsLeftAsItIs) {
     EXPECT_NE(TempFolder::Read("ParamZub.txt").find("\t30\t\r\n"), std::string::npos);
 }
 
+// Memory that runs out while one file loads costs only that file, as an unreadable one would: its box, the
+// later files and the language test, and at close the file is left as it is.
+TEST_F(StartAndClose, MemoryRunningOutWhileLoadingAFileIsReportedAndTheStartGoesOn) {
+    t.s.host.ProgramFolder = [this] { return current.Path().string(); };
+    for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
+        WriteBytes(file, "Housing options\tValue\t\r\n\r\n\t31\t\r\n");
+    FormCreate(
+        t.s, [this] { ++switches; },
+        [](ParameterTable& table, const std::string& path) {
+            if (path == "ParamZub.txt") throw std::bad_alloc();
+            LoadCellsFromFile(table, path);
+        });
+    EXPECT_EQ(t.dialogs.errors, std::vector<std::string>{"Out of memory"});
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "31");
+    EXPECT_TRUE(t.s.ZubPazGridUnread);
+
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_EQ(TempFolder::Read("ParamZub.txt"), "Housing options\tValue\t\r\n\r\n\t31\t\r\n");
+    const std::string paramGrid = TempFolder::Read("ParamGrid.txt");
+    EXPECT_TRUE(paramGrid.starts_with("Housing options\tValue\t\r\n")) << "loaded and saved whole";
+    EXPECT_TRUE(paramGrid.ends_with("\t3.175\t\r\n"));
+}
+
+// What a start could not read is told by that start alone: one that reads the file again lets the close
+// save it.
+TEST_F(StartAndClose, EachStartMarksOnlyTheFilesItCouldNotRead) {
+    t.s.host.ProgramFolder = [this] { return current.Path().string(); };
+    WriteBytes("ParamZub.txt", "\r\n\r\n\t30\t\r\n");
+    FormCreate(
+        t.s, [] {}, [](ParameterTable&, const std::string&) { throw PlatformError("unreadable"); });
+    EXPECT_TRUE(t.s.ZubPazGridUnread);
+    Start();
+    EXPECT_FALSE(t.s.ZubPazGridUnread);
+    t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::TabLength, "35");
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_NE(TempFolder::Read("ParamZub.txt").find("\t35\t\r\n"), std::string::npos);
+}
+
 TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
     std::filesystem::create_directory("ParamGrid.txt");
     EXPECT_NO_THROW(Start());
@@ -151,8 +191,10 @@ TEST_F(StartAndClose, WhatACloseSavesTheNextStartLoads) {
 
 TEST_F(StartAndClose, AfterTheRussianSwitchClosingSavesNothing) {
     t.s.RestartPending = true;
-    FormClose(t.s);
-    EXPECT_TRUE(std::filesystem::is_empty(program.Path()));
+    std::filesystem::remove(program.Path());
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_FALSE(std::filesystem::exists(program.Path()));
+    EXPECT_TRUE(t.dialogs.closeErrors.empty());
 }
 
 TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheSaving) {
@@ -176,18 +218,73 @@ TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheS
     EXPECT_TRUE(t.dialogs.errors.empty());
 }
 
-TEST_F(StartAndClose, AFailedSaveLeavesTheLaterTablesUnsavedUntilTheNextClose) {
+// A table that cannot be saved costs no other: the rest are saved in order, one box shows the failure,
+// and the user's answer decides whether the window closes. A later close tries all three again.
+TEST_F(StartAndClose, ATableThatCannotBeSavedCostsNoOtherAndTheUserChooses) {
+    struct Case {
+        const char* what;
+        void (*block)(const std::string& path); // makes `path` unwritable
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder of the file's name",
+         [](const std::string& path) { std::filesystem::create_directory(path); }, "Is a directory"},
+        {"a read-only file",
+         [](const std::string& path) {
+             WriteBytes(path, "the user's own");
+             std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+         },
+         "Permission denied"},
+    };
     t.s.RestartPending = false;
-    std::filesystem::create_directory(program.File("ParamZub.txt"));
-    EXPECT_EQ(testing::ErrorOf([&] { FormClose(t.s); }),
-              "Cannot create file \"" + (program.File("ParamZub.txt")) + "\". Is a directory");
-    EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
-    EXPECT_FALSE(std::filesystem::exists(program.File("TransGrid.txt")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(program.Path());
+        std::filesystem::create_directory(program.Path());
+        const std::string blocked = program.File("ParamZub.txt");
+        c.block(blocked);
+        t.dialogs.closeErrors.clear();
+
+        t.dialogs.closeChoice = CloseChoice::Retry;
+        EXPECT_FALSE(FormClose(t.s));
+        EXPECT_EQ(t.dialogs.closeErrors,
+                  std::vector<std::string>{"Cannot create file \"" + blocked + "\". " + c.reason});
+        EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
+        EXPECT_TRUE(std::filesystem::exists(program.File("TransGrid.txt")));
+
+        t.dialogs.closeChoice = CloseChoice::CloseWithoutSaving;
+        EXPECT_TRUE(FormClose(t.s));
+        EXPECT_EQ(t.dialogs.closeErrors.size(), 2u);
+        EXPECT_TRUE(t.dialogs.errors.empty());
+    }
+    EXPECT_EQ(TempFolder::Read(program.File("ParamZub.txt")), "the user's own"); // the last case's file
 
     std::filesystem::remove(program.File("ParamZub.txt"));
-    FormClose(t.s);
+    EXPECT_TRUE(FormClose(t.s));
     EXPECT_TRUE(std::filesystem::is_regular_file(program.File("ParamZub.txt")));
-    EXPECT_TRUE(std::filesystem::exists(program.File("TransGrid.txt")));
+    EXPECT_EQ(t.dialogs.closeErrors.size(), 2u);
+}
+
+// A program installed for all users runs from a folder they cannot write: every table fails, and the
+// user can still close the window.
+TEST_F(StartAndClose, AProgramFolderTheUserCannotWriteDoesNotTrapTheClose) {
+    t.s.RestartPending = false;
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
+    std::filesystem::permissions(program.Path(), readOnly);
+    EXPECT_TRUE(testing::PassesAsUnprivilegedUser([&] {
+        t.dialogs.closeChoice = CloseChoice::Retry;
+        const bool stayed = !FormClose(t.s);
+        t.dialogs.closeChoice = CloseChoice::CloseWithoutSaving;
+        const bool closed = FormClose(t.s);
+        std::string expected;
+        for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
+            expected += std::string(expected.empty() ? "" : "\n") + "Cannot create file \"" +
+                        program.File(file) + "\". Permission denied";
+        return stayed && closed && t.dialogs.closeErrors == std::vector<std::string>{expected, expected};
+    }));
+    EXPECT_TRUE(program.IsEmpty());
+    std::filesystem::permissions(program.Path(), perms::owner_all);
 }
 
 } // namespace

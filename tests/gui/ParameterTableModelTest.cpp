@@ -15,9 +15,17 @@ namespace {
 class ParameterTableModelTest : public ::testing::Test {
 protected:
     ParameterTable table = MakeParamGrid();
+    // The window's boundary in small: runs the edit, or, to play an edit that ends in an error, doesn't.
+    int edits = 0;
+    bool editsEnd = true;
     ParameterTableModel model{table,
                               {RowIndex(ParamGridRow::InnerWidth), RowIndex(ParamGridRow::InnerHeight),
                                RowIndex(ParamGridRow::InnerDepth)},
+                              [this](const std::function<void()>& edit) {
+                                  ++edits;
+                                  if (editsEnd) edit();
+                                  return editsEnd;
+                              },
                               nullptr};
     QModelIndex At(int column, int row) { return model.index(row, column); }
 };
@@ -41,6 +49,18 @@ TEST_F(ParameterTableModelTest, AnEditReachesTheTableAsWindows1251AtOnce) {
         EXPECT_EQ(table.Cell(1, ParamGridRow::InnerWidth), stored) << typed.toStdString();
     }
     EXPECT_EQ(model.data(At(1, RowIndex(ParamGridRow::InnerWidth)), Qt::DisplayRole).toString(), "???");
+}
+
+// Nothing may escape into Qt: an edit runs through the window's handler boundary, and one that ends in an
+// error there changes nothing and reports no change.
+TEST_F(ParameterTableModelTest, AnEditRunsThroughTheHandlerBoundary) {
+    const QModelIndex width = At(1, RowIndex(ParamGridRow::InnerWidth));
+    EXPECT_TRUE(model.setData(width, "250", Qt::EditRole));
+    EXPECT_EQ(edits, 1);
+    editsEnd = false;
+    EXPECT_FALSE(model.setData(width, "300", Qt::EditRole));
+    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(table.Cell(1, ParamGridRow::InnerWidth), "250");
 }
 
 TEST_F(ParameterTableModelTest, ACellTakesABlankForWhatWouldSplitItInTheFile) {

@@ -290,5 +290,53 @@ TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
     }
 }
 
+// The close's error box is answered from the keyboard: Enter and Escape retry, the other button is reached
+// by Tab or by its mnemonic.
+TEST_F(QtDialogsTest, TheCloseErrorBoxRetriesByDefaultAndClosesOnlyWhenChosen) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        CloseChoice choice;
+    };
+    const Case cases[] = {
+        {"Enter", {{Qt::Key_Return, Qt::NoModifier}}, CloseChoice::Retry},
+        {"Escape", {{Qt::Key_Escape, Qt::NoModifier}}, CloseChoice::Retry},
+        {"Tab, Space",
+         {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
+         CloseChoice::CloseWithoutSaving},
+        {"Alt+W", {{Qt::Key_W, Qt::AltModifier}}, CloseChoice::CloseWithoutSaving},
+    };
+    const std::string text = "Cannot create file \"/opt/a/ParamGrid.txt\". Permission denied\n"
+                             "Cannot create file \"/opt/a/TransGrid.txt\". Permission denied";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        QStringList buttons;
+        DialogAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->objectName(), "CloseErrorBox");
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            shown = box->text();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            // Keys that fail to answer must not leave the test waiting for ever.
+            QTimer::singleShot(2000, box, [box] {
+                ADD_FAILURE() << "the keys left the box open";
+                box->reject();
+            });
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            // No widget named: each key goes where the keyboard's keys go, to the widget with the focus.
+            for (const auto& [key, modifiers] : c.keys)
+                QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        });
+        EXPECT_EQ(dialogs.ShowCloseError(text), c.choice);
+        EXPECT_EQ(shown, QString::fromStdString(text));
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"&Retry", "Close &without saving"}));
+    }
+}
+
 } // namespace
 } // namespace velmora::testing

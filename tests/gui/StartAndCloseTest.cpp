@@ -80,20 +80,34 @@ TEST_F(CloseTest, SavesTheThreeTablesIntoTheProgramFolder) {
     EXPECT_FALSE(QFile::exists(InCurrent("ParamGrid.txt")));
 }
 
-TEST_F(CloseTest, AnUnwritableProgramFolderKeepsTheWindowOpenAndALaterCloseTriesAgain) {
+// Each table's failure is in the one box: retrying keeps the window, and a later close tries all three
+// again; the other answer closes the window without them.
+TEST_F(CloseTest, AnUnwritableProgramFolderLetsTheUserRetryOrCloseWithoutSaving) {
     ASSERT_TRUE(program.remove());
     Start();
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0].rfind(
-                  "Cannot create file \"" + InProgram("ParamGrid.txt").toStdString() + "\". ", 0),
-              0u)
-        << dialogs.errors[0];
+    ASSERT_EQ(dialogs.closeErrors.size(), 1u);
+    std::string expected;
+    for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
+        expected += std::string(expected.empty() ? "" : "\n") + "Cannot create file \"" +
+                    InProgram(file).toStdString() + "\". No such file or directory";
+    EXPECT_EQ(dialogs.closeErrors[0], expected);
+    EXPECT_TRUE(dialogs.errors.empty());
 
+    dialogs.closeChoice = CloseChoice::CloseWithoutSaving;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.closeErrors.size(), 2u);
+    EXPECT_FALSE(QDir(program.path()).exists());
+}
+
+TEST_F(CloseTest, AfterARetryALaterCloseSavesAllThree) {
+    ASSERT_TRUE(program.remove());
+    Start();
+    EXPECT_FALSE(form->close());
     ASSERT_TRUE(QDir().mkpath(program.path()));
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.closeErrors.size(), 1u);
     for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
         EXPECT_TRUE(QFile::exists(InProgram(file))) << file;
 }
