@@ -12,6 +12,8 @@
 #include <iostream>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -133,6 +135,39 @@ TEST(WholeFile, KeepsTheModeOfAFileItReplaces) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST(WholeFile, KeepsTheOwnerAndGroupOfAFileItReplaces) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    constexpr uid_t kNobody = 65534;
+    TempFolder folder;
+    const std::string path = folder.File("owned.txt");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    chmod(path.c_str(), 0664);
+    WriteWholeFile(path, "new");
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNobody);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+    EXPECT_EQ(TempFolder::Read(path), "new");
+}
+
+TEST(WholeFile, SavesUnderTheLongestNameTheFolderAllows) {
+    std::string name;
+    for (int i = 0; i < 124; ++i)
+        name += "Ж";
+    name += ".eps";
+    ASSERT_EQ(name.size(), 252u);
+    TempFolder folder;
+    const std::string path = folder.File(name);
+    // Once new, once replacing.
+    for (const char* content : {"first", "second"}) {
+        EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(path, content); }), "no error");
+        EXPECT_EQ(TempFolder::Read(path), content);
+    }
+    EXPECT_EQ(EntriesIn(folder.Path()), 1);
+}
+
 TEST(WholeFile, WritesThroughASymbolicLink) {
     TempFolder folder;
     const std::string target = folder.File("target.dxf"), link = folder.File("link.dxf");
@@ -141,6 +176,47 @@ TEST(WholeFile, WritesThroughASymbolicLink) {
     WriteWholeFile(link, "new");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(TempFolder::Read(target), "new");
+}
+
+TEST(WholeFile, ALinkToAFileNotThereYetMakesThatFileAndStaysALink) {
+    TempFolder folder;
+    const std::filesystem::path jobs = folder.Path() / "jobs", cnc = folder.Path() / "cnc";
+    std::filesystem::create_directory(jobs);
+    std::filesystem::create_directory(cnc);
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> links; // name in jobs, what it points to
+        std::filesystem::path made;
+    };
+    const Case cases[] = {
+        // A relative link is read from the link's folder, not from the current one.
+        {{{"relative.dxf", "../cnc/relative.dxf"}}, cnc / "relative.dxf"},
+        {{{"absolute.dxf", (cnc / "absolute.dxf").string()}}, cnc / "absolute.dxf"},
+        {{{"chain.dxf", "next.dxf"}, {"next.dxf", "../cnc/chain.dxf"}}, cnc / "chain.dxf"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, to] : c.links)
+            std::filesystem::create_symlink(to, jobs / name);
+        const std::string saved = (jobs / c.links.front().first).string();
+        EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(saved, "made"); }), "no error") << saved;
+        EXPECT_EQ(TempFolder::Read(c.made.string()), "made") << saved;
+        for (const auto& link : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(jobs / link.first)) << link.first;
+    }
+    EXPECT_EQ(EntriesIn(cnc), 3);
+}
+
+TEST(WholeFile, ALinkThatLeadsNowhereNamesThePathGiven) {
+    TempFolder folder;
+    const std::string intoNothing = folder.File("job.dxf"), loop = folder.File("loop.dxf");
+    std::filesystem::create_symlink(folder.Path() / "missing" / "job.dxf", intoNothing);
+    std::filesystem::create_symlink("loop.dxf", loop);
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(intoNothing, "x"); }),
+              "Cannot create file \"" + intoNothing + "\". No such file or directory");
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(loop, "x"); }),
+              "Cannot create file \"" + loop + "\". Too many levels of symbolic links");
+    EXPECT_TRUE(std::filesystem::is_symlink(intoNothing));
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
+    EXPECT_EQ(EntriesIn(folder.Path()), 2);
 }
 
 TEST(WholeFile, CannotCreateNamesTheFullPathAndTheReason) {
