@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <utility>
 
@@ -228,9 +230,38 @@ void WriteInPlace(const std::string& path, const std::string& target, Descriptor
     if (!file.Close()) StreamWriteFailed();
 }
 
+// While it lives, a pipe whose reader went away fails the write (EPIPE) instead of ending the program with
+// SIGPIPE and everything the user typed. Only this thread's signal mask changes; a SIGPIPE the write raised
+// is taken off it again before the mask is restored.
+class SigpipeHeld {
+public:
+    SigpipeHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~SigpipeHeld() {
+        const timespec now{};
+        if (!pendingBefore_)
+            while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+            }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    SigpipeHeld(const SigpipeHeld&) = delete;
+    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+private:
+    sigset_t pipe_, previous_;
+    bool pendingBefore_;
+};
+
 // A device or a pipe takes the bytes itself and has nothing to sync. It is never replaced: a regular file
 // renamed over it would break what the user linked to.
 void WriteIntoDevice(Descriptor& file, std::string_view bytes, const WriteSystemCalls& calls) {
+    const SigpipeHeld noSigpipe;
     const bool written = WriteAll(file.Get(), bytes, calls);
     if (!file.Close() || !written) StreamWriteFailed();
 }

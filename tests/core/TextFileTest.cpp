@@ -426,6 +426,25 @@ TEST(WholeFile, APipeGetsAllOfALongContent) {
     EXPECT_TRUE(got == bytes);
 }
 
+TEST(WholeFile, APipeWhoseReaderGoesAwayFailsTheWriteAndNothingElse) {
+    // The reader takes a little and quits: the save fails, and the program (here the test) goes on.
+    TempFolder folder;
+    const std::string pipe = folder.File("pipe.eps");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fcntl(reader, F_SETFL, 0);
+    std::thread quitter([&] {
+        char buffer[4096];
+        // Until the save opens the pipe, reading finds its end at once.
+        while (read(reader, buffer, sizeof buffer) <= 0)
+            std::this_thread::yield();
+        close(reader);
+    });
+    EXPECT_EQ(OutcomeOf([&] { WriteWholeFile(pipe, Numbered(200 * 1024)); }), "Stream write error");
+    quitter.join();
+}
+
 TEST(WholeFile, ReadErrorsNameTheFullPathAndTheReason) {
     TempFolder folder;
     testing::InsideFolder inside(folder.Path());
