@@ -1,0 +1,3 @@
+#pragma once
+#include "./templates/FrontPanel.h"
+#include "templates/./LidPlate.h"

@@ -1,0 +1,5 @@
+#pragma once
+#include \
+    "templates/FrontPanel.h"
+#\
+include "session/StartAndClose.h"
