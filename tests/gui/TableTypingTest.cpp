@@ -67,10 +67,11 @@ TEST_F(TableTypingTest, AKeyOnALabelLeavesTheCurrentCellWhereItIs) {
     ShowPage("TabSheet2");
     auto* view = Get<QTableView>("GridScrewL");
     const QModelIndex label = view->model()->index(1, 0); // "L1"; the next label starts with "L" too
+    const QModelIndex value = view->model()->index(1, 1); // a click on a label chooses its value
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(label).center());
-    ASSERT_EQ(view->currentIndex(), label);
+    ASSERT_EQ(view->currentIndex(), value);
     QTest::keyClicks(view, "L");
-    EXPECT_EQ(view->currentIndex(), label);
+    EXPECT_EQ(view->currentIndex(), value);
     EXPECT_EQ(S().GridScrewL.Cell(0, 1), "L1");
 }
 
