@@ -2,7 +2,9 @@
 
 #include <QTableView>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace velmora::testing {
 namespace {
@@ -15,7 +17,65 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
+
+    // The controls a key visits from English until it is back there.
+    std::vector<QString> WalkFromEnglish(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Get("toEng")->setFocus();
+        std::vector<QString> visited;
+        for (int step = 0; step < 60; ++step) {
+            visited.push_back(FocusedControl());
+            QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+            if (FocusedControl() == "toEng") return visited;
+        }
+        ADD_FAILURE() << "the key never came back to English: " << Joined(visited);
+        return visited;
+    }
+
+    static std::string Joined(const std::vector<QString>& names) {
+        QStringList list(names.begin(), names.end());
+        return list.join(' ').toStdString();
+    }
+    // Whether `walk` holds `expected` in that order, other controls in between allowed.
+    static bool InOrder(const std::vector<QString>& walk, const std::vector<QString>& expected) {
+        auto from = walk.begin();
+        for (const QString& name : expected) {
+            from = std::find(from, walk.end(), name);
+            if (from == walk.end()) return false;
+        }
+        return true;
+    }
 };
+
+TEST_F(FocusOrderTest, TabVisitsTheWholeWindowInReadingOrderAndShiftTabGoesBack) {
+    struct Case {
+        const char* page;
+        std::vector<QString> controls; // of the page, in reading order
+    };
+    const Case cases[] = {
+        {"TabSheet1",
+         {"CreateTop", "Button2", "Button1", "CreateDown", "CreateSide", "CreateFasad", "FullCase", "CAngle",
+          "CheckBoxOneZub", "ShortOpora", "ExtAngle", "PinSel"}},
+        {"TabSheet2",
+         {"SimpTop", "SimpBack", "SimpSide", "SimpDown", "SimpSide2", "SimpFront", "AllSimp", "SimpCAngl",
+          "SimpChAgl", "ScrewCheck", "GridScrewL"}},
+        {"TabSheet4", {"ZubPazGrid", "ZubPaz", "ExtAngle2"}},
+        {"TabSheet5", {"ArhimedGrid", "Arhimed"}},
+        {"TabSheet7", {"SelKarkas", "FullTrans", "TransGrid"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ShowPage(c.page);
+        std::vector<QString> expected = {"toEng", "toRus", "ParamGrid", "PageControl1"};
+        expected.insert(expected.end(), c.controls.begin(), c.controls.end());
+        const std::vector<QString> forward = WalkFromEnglish(Qt::Key_Tab);
+        EXPECT_TRUE(InOrder(forward, expected)) << Joined(forward);
+
+        std::vector<QString> reversed = forward;
+        std::reverse(reversed.begin() + 1, reversed.end());
+        const std::vector<QString> backward = WalkFromEnglish(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(backward, reversed) << Joined(backward);
+    }
+}
 
 // Tab and Shift+Tab leave a table, from a value cell and from its open editor, and so does Ctrl+Tab,
 // which the page control would otherwise take to turn the page.
