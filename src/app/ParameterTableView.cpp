@@ -1,6 +1,7 @@
 #include "app/ParameterTableView.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
@@ -94,6 +95,18 @@ void ParameterTableView::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void ParameterTableView::inputMethodEvent(QInputMethodEvent* event) {
+    // The view opens the editor for an input method's text but does not hand the text over to it.
+    if (!event->commitString().isEmpty()) {
+        if (QWidget* editor = OpenEditorAtOnce()) {
+            QCoreApplication::sendEvent(editor, event);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void ParameterTableView::focusOutEvent(QFocusEvent* event) {

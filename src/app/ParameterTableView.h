@@ -6,7 +6,7 @@ namespace velmora {
 // A parameter table's view. The keyboard and the mouse only ever reach value cells: a heading that would
 // become current stands for the value cell of its row, row 1 for the header row. A key typed into the
 // view always edits the cell that has the focus: the view never jumps to another cell by its text, and a
-// key typed while a click's editor is still pending opens that editor at once.
+// key or an input method's text typed while a click's editor is still pending opens that editor at once.
 // Tab and Shift+Tab, with or without Ctrl, leave the table; the arrows and Enter move between its cells.
 class ParameterTableView : public QTableView {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
 protected:
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 

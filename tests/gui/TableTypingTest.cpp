@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTableView>
 
 namespace velmora::testing {
@@ -59,6 +60,44 @@ TEST_F(TableTypingTest, KeysTypedRightAfterAClickGoIntoTheClickedCell) {
         EXPECT_EQ(ValuesOf(table), expected);
         // The next case starts from the cells as built.
         table.SetCell(1, c.row, before[static_cast<size_t>(c.row)]);
+    }
+}
+
+// Clicks a value cell of the enclosure table once, or twice as a user choosing a cell and then clicking it
+// to edit, which leaves its editor pending for the double-click interval.
+void ClickValue(QTableView* view, int row, int clicks) {
+    const QPoint cell = view->visualRect(view->model()->index(row, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+    if (clicks < 2) return;
+    QTest::qWait(QApplication::doubleClickInterval() + 300);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+}
+
+// An input method, as for Cyrillic or Chinese, hands its text over in one event instead of keys.
+TEST_F(TableTypingTest, AnInputMethodsTextGoesIntoTheClickedCell) {
+    struct Case {
+        int row;
+        int clicks;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 1, "ж"},
+        {5, 2, "ж"},
+        {7, 2, "щит"},
+    };
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* view = Get<QTableView>("ParamGrid");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + " after " + std::to_string(c.clicks) + " clicks");
+        ClickValue(view, c.row, c.clicks);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.text));
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(S().ParamGrid.Cell(1, c.row), Cp(c.text));
     }
 }
 
