@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTableView>
 
 namespace velmora::testing {
@@ -98,6 +99,28 @@ TEST_F(TableTypingTest, AnInputMethodsTextGoesIntoTheClickedCell) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(S().ParamGrid.Cell(1, c.row), Cp(c.text));
+    }
+}
+
+// Alt, Ctrl or Meta with a key make a shortcut: the key types nothing, nor does it open at once the editor
+// a click left pending.
+TEST_F(TableTypingTest, AModifiedKeyRightAfterAClickTypesNothing) {
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* view = Get<QTableView>("ParamGrid");
+    const int row = 3;
+    const std::string before = S().ParamGrid.Cell(1, row);
+    for (Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier}) {
+        SCOPED_TRACE(QKeySequence(modifier).toString().toStdString());
+        ClickValue(view, row, 2);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, modifier, "5");
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr);
+        EXPECT_EQ(S().ParamGrid.Cell(1, row), before);
+        // The click's editor opens in its time; the next case starts without it.
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
     }
 }
 
