@@ -134,7 +134,12 @@ TEST_F(TableTypingTest, AKeyOnALabelLeavesTheCurrentCellWhereItIs) {
     ASSERT_EQ(view->currentIndex(), value);
     QTest::keyClicks(view, "L");
     EXPECT_EQ(view->currentIndex(), value);
+    // The key opened the value's editor; Enter ends the edit there.
+    ASSERT_NE(view->indexWidget(value), nullptr);
+    QTest::keyClick(view->indexWidget(value), Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(S().GridScrewL.Cell(0, 1), "L1");
+    EXPECT_EQ(S().GridScrewL.Cell(1, 1), "L");
 }
 
 } // namespace
