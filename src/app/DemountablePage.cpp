@@ -23,13 +23,10 @@ QWidget* BuildDemountablePage() {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
     grid->addWidget(MakeImage(panel, "Image1"), 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(UnfoldedBoxButtons(panel, MakeButton(panel, "CreateTop", "Крышка", "Lid"),
-                                       MakeButton(panel, "Button2", "Тыл", "Rear"),
-                                       MakeButton(panel, "Button1", "Боковина", "Side"),
-                                       MakeButton(panel, "CreateDown", "Дно", "Bottom"),
-                                       MakeButton(panel, "CreateSide", "Боковина", "Side"),
-                                       MakeButton(panel, "CreateFasad", "Фасад", "Front"),
-                                       MakeButton(panel, "FullCase", "Все элементы", "Make all")),
+    grid->addWidget(UnfoldedBoxButtons(panel, {"CreateTop", "Крышка", "Lid"}, {"Button2", "Тыл", "Rear"},
+                                       {"Button1", "Боковина", "Side"}, {"CreateDown", "Дно", "Bottom"},
+                                       {"CreateSide", "Боковина", "Side"}, {"CreateFasad", "Фасад", "Front"},
+                                       {"FullCase", "Все элементы", "Make all"}),
                     0, 1, Qt::AlignCenter);
     // The two pictures of each option share one place; the option shows one of them.
     grid->addWidget(MakeImage(panel, "Image9"), 1, 0, Qt::AlignLeft | Qt::AlignBottom);

@@ -7,15 +7,27 @@
 
 namespace velmora {
 
-QWidget* UnfoldedBoxButtons(QWidget* parent, QPushButton* lid, QPushButton* rear, QPushButton* side,
-                            QPushButton* bottom, QPushButton* side2, QPushButton* front, QPushButton* all) {
+QWidget* UnfoldedBoxButtons(QWidget* parent, const ButtonText& lidText, const ButtonText& rearText,
+                            const ButtonText& sideText, const ButtonText& bottomText,
+                            const ButtonText& side2Text, const ButtonText& frontText,
+                            const ButtonText& allText) {
     auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
-    for (QPushButton* button : {lid, rear, side, bottom, side2, front, all}) {
-        button->setParent(box);
+    // Made one statement at a time: Tab follows the order the buttons are made in, and a caller's
+    // arguments could be made in any order.
+    auto make = [box](const ButtonText& text) {
+        QPushButton* button = MakeButton(box, text.name, text.caption, text.hint);
         button->setFixedSize(84, 36);
-    }
+        return button;
+    };
+    QPushButton* lid = make(lidText);
+    QPushButton* rear = make(rearText);
+    QPushButton* side = make(sideText);
+    QPushButton* bottom = make(bottomText);
+    QPushButton* side2 = make(side2Text);
+    QPushButton* front = make(frontText);
+    QPushButton* all = make(allText);
     grid->addWidget(lid, 0, 1);
     grid->addWidget(rear, 1, 1);
     grid->addWidget(side, 2, 0);

@@ -1,6 +1,5 @@
 #pragma once
 
-class QPushButton;
 class QWidget;
 
 namespace velmora {
@@ -16,10 +15,19 @@ QWidget* BuildTemplatePage();    // TabSheet6, never shown as a tab
 QWidget* BuildTransformerPage(); // TabSheet7
 QWidget* BuildDxfPage();         // TabSheet3
 
+// A button as MakeButton takes it.
+struct ButtonText {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+
 // The six panel buttons of an enclosure page laid out as the unfolded box (lid on top, rear below it,
-// side, bottom and side, front below them) with the make-all button to the right.
-QWidget* UnfoldedBoxButtons(QWidget* parent, QPushButton* lid, QPushButton* rear, QPushButton* side,
-                            QPushButton* bottom, QPushButton* side2, QPushButton* front, QPushButton* all);
+// side, bottom and side, front below them) with the make-all button to the right. Tab visits them in the
+// order of the arguments.
+QWidget* UnfoldedBoxButtons(QWidget* parent, const ButtonText& lid, const ButtonText& rear,
+                            const ButtonText& side, const ButtonText& bottom, const ButtonText& side2,
+                            const ButtonText& front, const ButtonText& all);
 
 // A page with its name, tab caption and hint.
 QWidget* MakePage(const char* name, const char* caption, const char* hint);

@@ -15,13 +15,10 @@ QWidget* BuildSimplePage() {
     grid->addWidget(MakeImage(page, "Image5"), 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(MakeImage(page, "Image6"), 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(MakeImage(page, "Image12"), 1, 0, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(UnfoldedBoxButtons(page, MakeButton(page, "SimpTop", "Крышка", "Lid"),
-                                       MakeButton(page, "SimpBack", "Тыл", "Rear"),
-                                       MakeButton(page, "SimpSide", "Боковина", "Side"),
-                                       MakeButton(page, "SimpDown", "Дно", "Bottom"),
-                                       MakeButton(page, "SimpSide2", "Боковина", "Side"),
-                                       MakeButton(page, "SimpFront", "Фасад", "Front"),
-                                       MakeButton(page, "AllSimp", "Все элементы", "Make all")),
+    grid->addWidget(UnfoldedBoxButtons(page, {"SimpTop", "Крышка", "Lid"}, {"SimpBack", "Тыл", "Rear"},
+                                       {"SimpSide", "Боковина", "Side"}, {"SimpDown", "Дно", "Bottom"},
+                                       {"SimpSide2", "Боковина", "Side"}, {"SimpFront", "Фасад", "Front"},
+                                       {"AllSimp", "Все элементы", "Make all"}),
                     0, 1, 1, 2, Qt::AlignCenter);
 
     auto* options = new QVBoxLayout;

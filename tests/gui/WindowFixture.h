@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +68,15 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, where);
     }
     void ShowPage(const char* name) { Get<QTabWidget>("PageControl1")->setCurrentWidget(Get(name)); }
+    // The name of the control the keyboard is on; a radio item stands for its group, the tabs for the
+    // page control.
+    static QString FocusedControl() {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return {};
+        if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QTabBar*>(focus))
+            return focus->parentWidget()->objectName();
+        return focus->objectName();
+    }
 
     // The caption the user sees: a button's or box's text, a group box's title, a page's tab text.
     QString CaptionOf(const char* name) const {

@@ -1,0 +1,148 @@
+#include "WindowFixture.h"
+
+#include <QTableView>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+class FocusOrderTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Start();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The controls a key visits from English until it is back there.
+    std::vector<QString> WalkFromEnglish(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Get("toEng")->setFocus();
+        std::vector<QString> visited;
+        for (int step = 0; step < 60; ++step) {
+            visited.push_back(FocusedControl());
+            QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+            if (FocusedControl() == "toEng") return visited;
+        }
+        ADD_FAILURE() << "the key never came back to English: " << Joined(visited);
+        return visited;
+    }
+
+    static std::string Joined(const std::vector<QString>& names) {
+        QStringList list(names.begin(), names.end());
+        return list.join(' ').toStdString();
+    }
+    // Whether `walk` holds `expected` in that order, other controls in between allowed.
+    static bool InOrder(const std::vector<QString>& walk, const std::vector<QString>& expected) {
+        auto from = walk.begin();
+        for (const QString& name : expected) {
+            from = std::find(from, walk.end(), name);
+            if (from == walk.end()) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(FocusOrderTest, TabVisitsTheWholeWindowInReadingOrderAndShiftTabGoesBack) {
+    struct Case {
+        const char* page;
+        std::vector<QString> controls; // of the page, in reading order
+    };
+    const Case cases[] = {
+        {"TabSheet1",
+         {"CreateTop", "Button2", "Button1", "CreateDown", "CreateSide", "CreateFasad", "FullCase", "CAngle",
+          "CheckBoxOneZub", "ShortOpora", "ExtAngle", "PinSel"}},
+        {"TabSheet2",
+         {"SimpTop", "SimpBack", "SimpSide", "SimpDown", "SimpSide2", "SimpFront", "AllSimp", "SimpCAngl",
+          "SimpChAgl", "ScrewCheck", "GridScrewL"}},
+        {"TabSheet4", {"ZubPazGrid", "ZubPaz", "ExtAngle2"}},
+        {"TabSheet5", {"ArhimedGrid", "Arhimed"}},
+        {"TabSheet7", {"SelKarkas", "FullTrans", "TransGrid"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ShowPage(c.page);
+        std::vector<QString> expected = {"toEng", "toRus", "ParamGrid", "PageControl1"};
+        expected.insert(expected.end(), c.controls.begin(), c.controls.end());
+        const std::vector<QString> forward = WalkFromEnglish(Qt::Key_Tab);
+        EXPECT_TRUE(InOrder(forward, expected)) << Joined(forward);
+
+        std::vector<QString> reversed = forward;
+        std::reverse(reversed.begin() + 1, reversed.end());
+        const std::vector<QString> backward = WalkFromEnglish(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(backward, reversed) << Joined(backward);
+    }
+}
+
+// Tab and Shift+Tab leave a table, from a value cell and from its open editor, and so does Ctrl+Tab,
+// which the page control would otherwise take to turn the page.
+TEST_F(FocusOrderTest, TabAndCtrlTabLeaveATable) {
+    struct Table {
+        const char* page;
+        const char* view;
+        const char* next;
+        const char* previous;
+    };
+    const Table tables[] = {
+        {"TabSheet1", "ParamGrid", "PageControl1", "toRus"},
+        {"TabSheet4", "ZubPazGrid", "ZubPaz", "PageControl1"},
+        {"TabSheet2", "GridScrewL", "toEng", "ScrewCheck"}, // the window's last control
+    };
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool forward;
+    };
+    const Key keys[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, true},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const Table& table : tables) {
+        ShowPage(table.page);
+        auto* view = Get<QTableView>(table.view);
+        const QModelIndex cell = view->model()->index(2, 1);
+        const QVariant before = cell.data();
+        for (const Key& key : keys) {
+            for (bool editing : {false, true}) {
+                SCOPED_TRACE(std::string(table.view) + " " + key.name +
+                             (editing ? " in the editor" : " on a cell"));
+                view->setCurrentIndex(cell);
+                view->setFocus();
+                if (editing) QTest::keyClicks(nullptr, "7");
+                QTest::keyClick(static_cast<QWidget*>(nullptr), key.key, key.modifiers);
+                EXPECT_EQ(FocusedControl(), key.forward ? table.next : table.previous);
+                EXPECT_EQ(Get<QTabWidget>("PageControl1")->currentWidget(), Get(table.page));
+                if (editing) {
+                    EXPECT_EQ(cell.data().toString(), "7"); // leaving commits the edit
+                }
+                view->model()->setData(cell, before);
+            }
+        }
+    }
+}
+
+// A second click leaves the cell's editor to open after the double-click interval; a Tab within it leaves
+// the table for good.
+TEST_F(FocusOrderTest, TabRightAfterAClickOnACellLeavesTheTableForGood) {
+    auto* view = Get<QTableView>("ParamGrid");
+    const QPoint cell = view->visualRect(view->model()->index(3, 1)).center();
+    for (auto [key, modifiers, after] : {std::tuple{Qt::Key_Tab, Qt::NoModifier, "PageControl1"},
+                                         std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, "toRus"}}) {
+        SCOPED_TRACE(after);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        EXPECT_EQ(FocusedControl(), after);
+    }
+}
+
+} // namespace
+} // namespace velmora::testing
