@@ -75,7 +75,11 @@ TTruvaneForm::TTruvaneForm(Dialogs* dialogs, HostSeams host)
     Run([this] { FormCreate(s_, [this] { toEngClick(); }); });
 }
 
-TTruvaneForm::~TTruvaneForm() = default;
+TTruvaneForm::~TTruvaneForm() {
+    // The controls outlive the state their models point into: an edit still open ends here, not as its
+    // editor is destroyed.
+    Run([this] { HandOverOpenEdits(true); });
+}
 
 void TTruvaneForm::BuildControls() {
     BuildLeftColumn(this)->setGeometry(5, 4, 314, 597);
@@ -249,11 +253,9 @@ void TTruvaneForm::showEvent(QShowEvent* event) {
 void TTruvaneForm::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     Run([this, &mayClose] {
-        // Closing moves no focus, so text still in a table's editor is handed over here; it is the table's.
-        for (auto* view : findChildren<QTableView*>()) {
-            if (QWidget* editor = view->indexWidget(view->currentIndex()))
-                emit view->itemDelegate()->commitData(editor);
-        }
+        // Closing moves no focus, so text still in a table's editor is handed over here. The editor stays,
+        // in case the window does.
+        HandOverOpenEdits(false);
         // Where a table cannot be saved the user chooses: the window stays, or it closes without it.
         mayClose = FormClose(s_);
     });
@@ -261,6 +263,15 @@ void TTruvaneForm::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void TTruvaneForm::HandOverOpenEdits(bool endThem) {
+    for (auto* view : findChildren<QTableView*>()) {
+        QWidget* editor = view->indexWidget(view->currentIndex());
+        if (!editor) continue;
+        emit view->itemDelegate()->commitData(editor);
+        if (endThem) emit view->itemDelegate()->closeEditor(editor);
+    }
 }
 
 void TTruvaneForm::toEngClick() {

@@ -59,6 +59,8 @@ private:
     void BindButtons();
     void BindPages();
     void RefreshViews();
+    // Text still in a table's editor is the table's: hands it over, and ends the edit when asked.
+    void HandOverOpenEdits(bool endThem);
     // Of the two pictures that share a place, shows the one the option of `control` asks for and hides the
     // other.
     void ShowPicturesOf(const char* control);

@@ -2,6 +2,7 @@
 #include "core/FileFixtures.h"
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace velmora::testing {
@@ -110,6 +111,23 @@ TEST_F(CloseTest, AfterARetryALaterCloseSavesAllThree) {
     EXPECT_EQ(dialogs.closeErrors.size(), 1u);
     for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
         EXPECT_TRUE(QFile::exists(InProgram(file))) << file;
+}
+
+// The window may go while it is shown with a cell being edited: the editor hands its text over while the
+// table it edits still lives.
+TEST_F(CloseTest, AWindowDestroyedWithACellBeingEditedKeepsItsTextInALiveTable) {
+    Start();
+    auto* view = Get<QTableView>("ParamGrid");
+    const QModelIndex width = view->model()->index(RowIndex(ParamGridRow::InnerWidth), 1);
+    view->setCurrentIndex(width);
+    view->edit(width);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(width));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("250");
+    bool handedOver = false;
+    QObject::connect(view->model(), &QAbstractItemModel::dataChanged, [&] { handedOver = true; });
+    form.reset();
+    EXPECT_TRUE(handedOver);
 }
 
 TEST_F(CloseTest, AnErrorInAHandlerIsShownAndTheWindowGoesOn) {

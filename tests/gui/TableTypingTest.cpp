@@ -124,7 +124,7 @@ TEST_F(TableTypingTest, AModifiedKeyRightAfterAClickTypesNothing) {
     }
 }
 
-TEST_F(TableTypingTest, AKeyOnALabelLeavesTheCurrentCellWhereItIs) {
+TEST_F(TableTypingTest, AKeyAfterAClickOnALabelEditsItsValueNeverTheLabel) {
     Start();
     ShowPage("TabSheet2");
     auto* view = Get<QTableView>("GridScrewL");
