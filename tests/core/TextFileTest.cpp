@@ -302,6 +302,7 @@ TEST(WholeFile, InARefusedFolderAFileThatCannotBeReadBackIsRefusedUntouched) {
         return Same(OutcomeOf([&] { WriteWholeFile(path, "x"); }),
                     "Cannot create file \"" + path + "\". Permission denied");
     }));
+    chmod(path.c_str(), 0644); // so that a test run by the file's own user can look
     EXPECT_EQ(TempFolder::Read(path), "keep me");
 }
 
