@@ -87,25 +87,13 @@ void ParameterTableView::keyPressEvent(QKeyEvent* event) {
             MoveToValueBelow();
         return;
     }
-    if (IsTyping(event)) {
-        if (QWidget* editor = OpenEditorAtOnce()) {
-            QCoreApplication::sendEvent(editor, event);
-            event->accept();
-            return;
-        }
-    }
+    if (IsTyping(event) && TypeIntoEditorAtOnce(event)) return;
     QTableView::keyPressEvent(event);
 }
 
 void ParameterTableView::inputMethodEvent(QInputMethodEvent* event) {
     // The view opens the editor for an input method's text but does not hand the text over to it.
-    if (!event->commitString().isEmpty()) {
-        if (QWidget* editor = OpenEditorAtOnce()) {
-            QCoreApplication::sendEvent(editor, event);
-            event->accept();
-            return;
-        }
-    }
+    if (!event->commitString().isEmpty() && TypeIntoEditorAtOnce(event)) return;
     QTableView::inputMethodEvent(event);
 }
 
@@ -126,6 +114,14 @@ void ParameterTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::End
     QTableView::closeEditor(editor, byTab ? Hint::NoHint : hint);
     if (byTab) focusNextPrevChild(hint == Hint::EditNextItem);
     if (byEnter) MoveToValueBelow();
+}
+
+bool ParameterTableView::TypeIntoEditorAtOnce(QEvent* typed) {
+    QWidget* editor = OpenEditorAtOnce();
+    if (!editor) return false;
+    QCoreApplication::sendEvent(editor, typed);
+    typed->accept();
+    return true;
 }
 
 QWidget* ParameterTableView::OpenEditorAtOnce() {

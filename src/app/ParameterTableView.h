@@ -24,6 +24,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // Opens the current cell's editor now and hands it what was typed; false when it can't be opened.
+    bool TypeIntoEditorAtOnce(QEvent* typed);
     // Opens the current cell's editor now and returns the widget that takes its input, or null.
     QWidget* OpenEditorAtOnce();
     void DropPendingEditor();
