@@ -17,9 +17,11 @@ using testing::TempFolder;
 using testing::WriteBytes;
 using Grid = std::vector<std::vector<std::string>>; // rows of cells
 
-Grid CellsOf(const ParameterTable& table) {
-    Grid grid(table.RowCount());
-    for (int row = 0; row < table.RowCount(); ++row)
+// The cells of the table's first `rows` rows, of all of them by default.
+Grid CellsOf(const ParameterTable& table, int rows = -1) {
+    if (rows < 0) rows = table.RowCount();
+    Grid grid(rows);
+    for (int row = 0; row < rows; ++row)
         for (int col = 0; col < table.ColCount(); ++col)
             grid[row].push_back(table.Cell(col, row));
     return grid;
@@ -140,6 +142,7 @@ TEST(ParameterFile, RefusesAFileThatWouldGrowTheTablePastAMillionCells) {
         const char* name;
         std::string file;
         std::string error;
+        int rows = 3; // the table's rows before loading
     };
     // The small table has two columns, so a million cells are 500,000 rows.
     const Case cases[] = {
@@ -147,14 +150,21 @@ TEST(ParameterFile, RefusesAFileThatWouldGrowTheTablePastAMillionCells) {
         {"one row past the bound", std::string(500001, '\n'), refused},
         {"a third column on the last row of the bound", std::string(499999, '\n') + "\t\tx", refused},
         {"the bound itself", std::string(500000, '\n'), "no error"},
+        // The rows the table has count as much as those the file adds.
+        {"a third column on a table of the bound's rows", "\t\tx", refused, 500000},
+        {"a third column on a table of a third of the bound", "\t\tx", "no error", 333333},
     };
+    const Grid small = CellsOf(SmallTable());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path, c.file);
         ParameterTable table = SmallTable();
+        table.SetRowCount(c.rows);
         EXPECT_EQ(LoadError(table, path), c.error);
         if (c.error == refused) {
-            EXPECT_EQ(CellsOf(table), CellsOf(SmallTable())) << "unchanged";
+            EXPECT_EQ(table.RowCount(), c.rows) << "unchanged";
+            EXPECT_EQ(table.ColCount(), 2) << "unchanged";
+            EXPECT_EQ(CellsOf(table, 3), small) << "unchanged";
         }
     }
 }
