@@ -21,12 +21,12 @@ constexpr KeptTable kParamZub{"ParamZub.txt", &ProgramState::ZubPazGrid, &Progra
 constexpr KeptTable kTransGrid{"TransGrid.txt", &ProgramState::TransGrid, &ProgramState::TransGridUnread};
 
 // A file that cannot be loaded is reported and the start goes on; its table keeps what it had, and the
-// close must not put that over the user's file. Memory running out while loading is such a failure too.
+// close must not put that over the user's file. A file the system cannot even look at, and memory running
+// out while loading, are such failures too.
 void LoadIfPresent(ProgramState& s, const KeptTable& kept, TableLoader load) {
     s.*kept.unread = false;
-    if (!FileExists(kept.file)) return;
     try {
-        load(s.*kept.table, kept.file);
+        if (FileExists(kept.file)) load(s.*kept.table, kept.file);
     } catch (const std::exception& e) {
         s.*kept.unread = true;
         s.dialogs.ShowError(ErrorBoxText(e));

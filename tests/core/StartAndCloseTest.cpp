@@ -151,6 +151,21 @@ TEST_F(StartAndClose, EachStartMarksOnlyTheFilesItCouldNotRead) {
     EXPECT_NE(TempFolder::Read("ParamZub.txt").find("\t35\t\r\n"), std::string::npos);
 }
 
+// Only a file that isn't there is skipped without a word: one the system cannot look at (a flaky disk, a
+// loop of links) may well hold the user's values, which the close must not replace by the defaults.
+TEST_F(StartAndClose, AFileTheSystemCannotLookAtIsReportedAndLeftAsItIs) {
+    t.s.host.ProgramFolder = [this] { return current.Path().string(); };
+    std::filesystem::create_symlink("ParamGrid.txt", "ParamGrid.txt");
+    WriteBytes("ParamZub.txt", "\r\n\r\n\t30\t\r\n");
+    Start();
+    EXPECT_EQ(t.dialogs.errors,
+              std::vector<std::string>{"Cannot open file \"" + current.File("ParamGrid.txt") +
+                                       "\". Too many levels of symbolic links"});
+    EXPECT_EQ(t.s.ZubPazGrid.Cell(1, ZubPazGridRow::TabLength), "30");
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_TRUE(std::filesystem::is_symlink("ParamGrid.txt"));
+}
+
 TEST_F(StartAndClose, AFolderNamedLikeAFileIsNoFile) {
     std::filesystem::create_directory("ParamGrid.txt");
     EXPECT_NO_THROW(Start());
