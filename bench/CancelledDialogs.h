@@ -10,7 +10,7 @@ class CancelledDialogs : public Dialogs {
 public:
     void ShowMessage(const std::string&) override {}
     void ShowError(const std::string&) override {}
-    CloseChoice ShowCloseError(const std::string&) override { return CloseChoice::Retry; }
+    CloseChoice ShowUnsavedTables(const std::string&, Language, bool) override { return CloseChoice::Cancel; }
     bool ExecuteSave(SaveDialogState&) override { return false; }
 };
 

@@ -31,19 +31,32 @@ void QtDialogs::ShowError(const std::string& text) {
     ShowBox(parent_, "ErrorBox", QMessageBox::Critical, text);
 }
 
-CloseChoice QtDialogs::ShowCloseError(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)),
+CloseChoice QtDialogs::ShowUnsavedTables(const std::string& text, Language language, bool canRetry) {
+    struct Captions {
+        const char* retry;
+        const char* close;
+        const char* cancel;
+    };
+    const Captions captions = language == Language::English
+                                  ? Captions{"&Retry", "Close &without saving", "&Cancel"}
+                                  : Captions{"&Повторить", "&Закрыть без сохранения", "&Отмена"};
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)),
                     QMessageBox::NoButton, parent_);
-    box.setObjectName("CloseErrorBox");
-    QPushButton* retry = box.addButton("&Retry", QMessageBox::AcceptRole);
-    QPushButton* close = box.addButton("Close &without saving", QMessageBox::DestructiveRole);
-    retry->setObjectName("Retry");
+    box.setObjectName("UnsavedTablesBox");
+    // Made in the order Tab visits them.
+    QPushButton* retry =
+        canRetry ? box.addButton(QString::fromUtf8(captions.retry), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* close = box.addButton(QString::fromUtf8(captions.close), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8(captions.cancel), QMessageBox::RejectRole);
+    if (retry) retry->setObjectName("Retry");
     close->setObjectName("CloseWithoutSaving");
-    box.setDefaultButton(retry);
-    box.setEscapeButton(retry);
+    cancel->setObjectName("Cancel");
+    // Where nothing can be retried, Enter keeps the window rather than close it.
+    box.setDefaultButton(retry ? retry : cancel);
+    box.setEscapeButton(cancel);
     box.exec();
-    // Whatever ends the box but the close button keeps the window and what the user typed.
-    return box.clickedButton() == close ? CloseChoice::CloseWithoutSaving : CloseChoice::Retry;
+    if (retry && box.clickedButton() == retry) return CloseChoice::Retry;
+    return box.clickedButton() == close ? CloseChoice::CloseWithoutSaving : CloseChoice::Cancel;
 }
 
 bool QtDialogs::ExecuteSave(SaveDialogState& state) {

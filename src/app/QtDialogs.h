@@ -14,7 +14,7 @@ public:
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
-    CloseChoice ShowCloseError(const std::string& text) override;
+    CloseChoice ShowUnsavedTables(const std::string& text, Language language, bool canRetry) override;
     // Opens in the folder of the last save of this run, at first in the current directory.
     bool ExecuteSave(SaveDialogState& dialog) override;
 

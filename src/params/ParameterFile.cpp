@@ -55,7 +55,7 @@ size_t CellsAfterLoading(const ParameterTable& table, std::string_view text) {
 
 } // namespace
 
-void SaveCellsToFile(const ParameterTable& table, const std::string& path) {
+std::string CellsFileText(const ParameterTable& table) {
     std::string text;
     for (int row = 0; row < table.RowCount(); ++row) {
         for (int col = 0; col < table.ColCount(); ++col) {
@@ -64,7 +64,11 @@ void SaveCellsToFile(const ParameterTable& table, const std::string& path) {
         }
         text += "\r\n";
     }
-    WriteWholeFile(path, text);
+    return text;
+}
+
+void SaveCellsToFile(const ParameterTable& table, const std::string& path) {
+    WriteWholeFile(path, CellsFileText(table));
 }
 
 void LoadCellsFromFile(ParameterTable& table, const std::string& path) {

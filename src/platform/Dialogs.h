@@ -13,8 +13,11 @@ struct SaveDialogState {
     SaveFilter FilterIndex = SaveFilter::Dxf;
 };
 
-// What the user chose in the error box of a close that could not save every table.
-enum class CloseChoice { Retry, CloseWithoutSaving };
+// The language of the window's own texts.
+enum class Language { Russian, English };
+
+// What the user chose in the box of a close that would lose what they changed in a table.
+enum class CloseChoice { Retry, CloseWithoutSaving, Cancel };
 
 // The modal things a command or handler needs; texts are Windows-1251.
 class Dialogs {
@@ -24,9 +27,11 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The error box of an error that escaped a handler.
     virtual void ShowError(const std::string& text) = 0;
-    // The error box of a close that could not save every table, one failure a line. Retry, the default
-    // (also on Escape), keeps the window open; the other choice closes it without those tables saved.
-    virtual CloseChoice ShowCloseError(const std::string& text) = 0;
+    // The box of a close that cannot keep every table the user changed: `text` names them, then gives one
+    // reason a line. Retry, offered when `canRetry`, is the default (Enter); Close without saving closes;
+    // Cancel (Escape, and the box's close button) goes back to the window. The box's own texts are in
+    // `language`.
+    virtual CloseChoice ShowUnsavedTables(const std::string& text, Language language, bool canRetry) = 0;
     // Opens the save dialog proposing dialog.FileName under dialog.FilterIndex. On confirmation stores the
     // chosen path and filter into `dialog` and returns true; a cancel returns false and changes nothing.
     virtual bool ExecuteSave(SaveDialogState& dialog) = 0;

@@ -4,8 +4,10 @@
 #include "platform/Dialogs.h"
 #include "platform/HostSeams.h"
 #include "platform/LineDocument.h"
+#include "platform/TextFile.h"
 #include "state/EpsBox.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -46,6 +48,18 @@ struct OptionBoxes {
     TransformerVariant SelKarkas = TransformerVariant::One;
 };
 
+// A kept table's file that the start could not read: the close must not write over it.
+struct UnreadFile {
+    std::optional<FileIdentity> file;   // which file it was, where the system could tell
+    std::optional<FileIdentity> folder; // the folder it was looked up in
+};
+
+// What the start left of a kept table, for the close to tell what a failed save would lose.
+struct KeptTableStart {
+    std::string cells; // the table as its file would hold it
+    std::optional<UnreadFile> unread;
+};
+
 // Everything the program keeps while it runs. The window owns one; a test makes a fresh one per case.
 struct ProgramState {
     ProgramState(Dialogs& dialogs, HostSeams host) : dialogs(dialogs), host(std::move(host)) {}
@@ -63,10 +77,7 @@ struct ProgramState {
     double CutterDiameter = 0;
     bool KeepLastPolylineClosed = false;
     bool RestartPending = false;
-    // A kept table whose file the start could not read: the close leaves that file as it is.
-    bool ParamGridUnread = false;
-    bool ZubPazGridUnread = false;
-    bool TransGridUnread = false;
+    KeptTableStart ParamGridStart, ZubPazGridStart, TransGridStart;
     char DecimalSeparator = '.';
 
     std::string TemplateName = "\xd8\xe0\xe1\xeb\xee\xed"; // "Шаблон", the caption of tShablon as built

@@ -18,6 +18,7 @@ using testing::InsideFolder;
 using testing::MakeUnreadableFile;
 using testing::TempFolder;
 using testing::WriteBytes;
+using CloseBox = testing::ScriptedDialogs::CloseBox;
 
 class StartAndClose : public ::testing::Test {
 protected:
@@ -104,7 +105,9 @@ TEST_F(StartAndClose, AtCloseAFileTheStartCouldNotReadIsLeftAsItIs) {
                                        "\". The file would make the table larger than 1000000 cells");
     EXPECT_EQ(t.s.ParamGrid.RowCount(), 10);
 
-    FormClose(t.s);
+    // Nothing of those tables changed, so nothing is lost: no box.
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_TRUE(t.dialogs.closeBoxes.empty());
     EXPECT_EQ(TempFolder::Read("ParamGrid.txt"), junk);
     EXPECT_TRUE(std::filesystem::is_socket("TransGrid.txt"));
     SaveCellsToFile(t.s.ZubPazGrid, program.File("expected.txt"));
@@ -127,7 +130,7 @@ TEST_F(StartAndClose, MemoryRunningOutWhileLoadingAFileIsReportedAndTheStartGoes
     EXPECT_EQ(t.dialogs.errors, std::vector<std::string>{"Out of memory"});
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(t.s.TransGrid.Cell(1, TransGridRow::WindowHeight), "31");
-    EXPECT_TRUE(t.s.ZubPazGridUnread);
+    EXPECT_TRUE(t.s.ZubPazGridStart.unread);
 
     EXPECT_TRUE(FormClose(t.s));
     EXPECT_EQ(TempFolder::Read("ParamZub.txt"), "Housing options\tValue\t\r\n\r\n\t31\t\r\n");
@@ -143,9 +146,9 @@ TEST_F(StartAndClose, EachStartMarksOnlyTheFilesItCouldNotRead) {
     WriteBytes("ParamZub.txt", "\r\n\r\n\t30\t\r\n");
     FormCreate(
         t.s, [] {}, [](ParameterTable&, const std::string&) { throw PlatformError("unreadable"); });
-    EXPECT_TRUE(t.s.ZubPazGridUnread);
+    EXPECT_TRUE(t.s.ZubPazGridStart.unread);
     Start();
-    EXPECT_FALSE(t.s.ZubPazGridUnread);
+    EXPECT_FALSE(t.s.ZubPazGridStart.unread);
     t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::TabLength, "35");
     EXPECT_TRUE(FormClose(t.s));
     EXPECT_NE(TempFolder::Read("ParamZub.txt").find("\t35\t\r\n"), std::string::npos);
@@ -209,7 +212,7 @@ TEST_F(StartAndClose, AfterTheRussianSwitchClosingSavesNothing) {
     std::filesystem::remove(program.Path());
     EXPECT_TRUE(FormClose(t.s));
     EXPECT_FALSE(std::filesystem::exists(program.Path()));
-    EXPECT_TRUE(t.dialogs.closeErrors.empty());
+    EXPECT_TRUE(t.dialogs.closeBoxes.empty());
 }
 
 TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheSaving) {
@@ -233,8 +236,20 @@ TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheS
     EXPECT_TRUE(t.dialogs.errors.empty());
 }
 
-// A table that cannot be saved costs no other: the rest are saved in order, one box shows the failure,
-// and the user's answer decides whether the window closes. A later close tries all three again.
+// The close's box after the window's own texts: the lead sentence, then one line per table.
+std::string BoxText(const std::string& lead, const std::vector<std::string>& lines) {
+    std::string text = Utf8ToCp1251(lead);
+    for (const std::string& line : lines)
+        text += "\n" + line;
+    return text;
+}
+
+std::string CannotCreate(const std::string& path, const char* reason) {
+    return "Cannot create file \"" + path + "\". " + reason;
+}
+
+// A table that cannot be saved costs no other: the rest are saved in order, one box names what the user
+// would lose, and the answer decides whether the window closes. A later close tries all three again.
 TEST_F(StartAndClose, ATableThatCannotBeSavedCostsNoOtherAndTheUserChooses) {
     struct Case {
         const char* what;
@@ -251,55 +266,144 @@ TEST_F(StartAndClose, ATableThatCannotBeSavedCostsNoOtherAndTheUserChooses) {
          },
          "Permission denied"},
     };
-    t.s.RestartPending = false;
+    Start();
+    t.s.ZubPazGrid.SetCell(1, ZubPazGridRow::TabLength, "35");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(program.Path());
         std::filesystem::create_directory(program.Path());
         const std::string blocked = program.File("ParamZub.txt");
         c.block(blocked);
-        t.dialogs.closeErrors.clear();
+        t.dialogs.closeBoxes.clear();
 
-        t.dialogs.closeChoice = CloseChoice::Retry;
+        t.dialogs.closeChoices = {CloseChoice::Cancel};
         EXPECT_FALSE(FormClose(t.s));
-        EXPECT_EQ(t.dialogs.closeErrors,
-                  std::vector<std::string>{"Cannot create file \"" + blocked + "\". " + c.reason});
+        const CloseBox expected{
+            BoxText(
+                "Не удалось сохранить файл ParamZub.txt. Если закрыть программу сейчас, его изменения будут "
+                "потеряны.",
+                {"ParamZub.txt \x97 " + CannotCreate(blocked, c.reason)}),
+            Language::Russian, true};
+        EXPECT_EQ(t.dialogs.closeBoxes, std::vector<CloseBox>{expected});
         EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
         EXPECT_TRUE(std::filesystem::exists(program.File("TransGrid.txt")));
 
-        t.dialogs.closeChoice = CloseChoice::CloseWithoutSaving;
+        // Retry tries again at once and, failing, asks again.
+        t.dialogs.closeChoices = {CloseChoice::Retry, CloseChoice::CloseWithoutSaving};
         EXPECT_TRUE(FormClose(t.s));
-        EXPECT_EQ(t.dialogs.closeErrors.size(), 2u);
+        EXPECT_EQ(t.dialogs.closeBoxes, std::vector<CloseBox>(3, expected));
         EXPECT_TRUE(t.dialogs.errors.empty());
     }
     EXPECT_EQ(TempFolder::Read(program.File("ParamZub.txt")), "the user's own"); // the last case's file
 
     std::filesystem::remove(program.File("ParamZub.txt"));
     EXPECT_TRUE(FormClose(t.s));
-    EXPECT_TRUE(std::filesystem::is_regular_file(program.File("ParamZub.txt")));
-    EXPECT_EQ(t.dialogs.closeErrors.size(), 2u);
+    EXPECT_NE(TempFolder::Read(program.File("ParamZub.txt")).find("\t35\t\r\n"), std::string::npos);
+    EXPECT_EQ(t.dialogs.closeBoxes.size(), 3u);
 }
 
-// A program installed for all users runs from a folder they cannot write: every table fails, and the
-// user can still close the window.
+// The folder is made writable while the box is up: Retry saves what failed, the tables the user did not
+// change included, and the window closes.
+TEST_F(StartAndClose, RetrySavesWhatFailedOnceItCanAndCloses) {
+    Start();
+    std::filesystem::remove(program.Path());
+    t.s.TransGrid.SetCell(1, TransGridRow::WindowHeight, "31");
+    t.dialogs.closeChoices = {CloseChoice::Retry};
+    t.dialogs.onCloseBox = [this] { std::filesystem::create_directory(program.Path()); };
+    EXPECT_TRUE(FormClose(t.s));
+    ASSERT_EQ(t.dialogs.closeBoxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.closeBoxes[0].text,
+              BoxText("Не удалось сохранить файл TransGrid.txt. Если закрыть программу сейчас, его изменения "
+                      "будут потеряны.",
+                      {"TransGrid.txt \x97 " +
+                       CannotCreate(program.File("TransGrid.txt"), "No such file or directory")}));
+    for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
+        EXPECT_TRUE(std::filesystem::exists(program.File(file))) << file;
+    EXPECT_NE(TempFolder::Read(program.File("TransGrid.txt")).find("\t31\t\r\n"), std::string::npos);
+}
+
+// A program installed for all users runs from a folder they cannot write: every save fails. Without a
+// change nothing is lost and the window closes without a word; with changes the box names every table
+// that changed, in the window's language, and the user can still close.
 TEST_F(StartAndClose, AProgramFolderTheUserCannotWriteDoesNotTrapTheClose) {
-    t.s.RestartPending = false;
     using std::filesystem::perms;
     const perms readOnly = perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
     std::filesystem::permissions(program.Path(), readOnly);
+    Start();
     EXPECT_TRUE(testing::PassesAsUnprivilegedUser([&] {
-        t.dialogs.closeChoice = CloseChoice::Retry;
-        const bool stayed = !FormClose(t.s);
-        t.dialogs.closeChoice = CloseChoice::CloseWithoutSaving;
-        const bool closed = FormClose(t.s);
-        std::string expected;
+        const bool quiet = FormClose(t.s) && t.dialogs.closeBoxes.empty();
+        RelabelTablesInEnglish(t.s.ParamGrid, t.s.ZubPazGrid, t.s.ArhimedGrid);
+        t.s.TransGrid.SetCell(1, TransGridRow::WindowHeight, "31");
+        t.dialogs.closeChoices = {CloseChoice::Cancel, CloseChoice::CloseWithoutSaving};
+        const bool stayed = !FormClose(t.s), closed = FormClose(t.s);
+        std::vector<std::string> lines;
         for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
-            expected += std::string(expected.empty() ? "" : "\n") + "Cannot create file \"" +
-                        program.File(file) + "\". Permission denied";
-        return stayed && closed && t.dialogs.closeErrors == std::vector<std::string>{expected, expected};
+            lines.push_back(std::string(file) + " \x97 " +
+                            CannotCreate(program.File(file), "Permission denied"));
+        const CloseBox expected{
+            BoxText(
+                "Could not save ParamGrid.txt, ParamZub.txt and TransGrid.txt. If the program closes now, "
+                "their changes are lost.",
+                lines),
+            Language::English, true};
+        return quiet && stayed && closed && t.dialogs.closeBoxes == std::vector<CloseBox>(2, expected);
     }));
     EXPECT_TRUE(program.IsEmpty());
     std::filesystem::permissions(program.Path(), perms::owner_all);
+}
+
+// A table is left unsaved only where its save would write over the very file the start could not read:
+// an unreadable file of the same name elsewhere stops nothing.
+TEST_F(StartAndClose, OnlyTheFileTheStartCouldNotReadIsLeftUnsaved) {
+    MakeUnreadableFile("ParamGrid.txt");
+    Start();
+    ASSERT_EQ(t.dialogs.errors.size(), 1u);
+    t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "9");
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_TRUE(t.dialogs.closeBoxes.empty());
+    EXPECT_NE(TempFolder::Read(program.File("ParamGrid.txt")).find("\t9\t\r\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_socket("ParamGrid.txt"));
+
+    // Started in the program's own folder, the file is the one the close would write: it is left as it
+    // was, and the box says the change is lost. Nothing can be retried.
+    testing::TestState fromProgramFolder;
+    fromProgramFolder.s.host.ProgramFolder = [this] { return current.Path().string(); };
+    FormCreate(fromProgramFolder.s, [] {});
+    EXPECT_TRUE(FormClose(fromProgramFolder.s)) << "nothing changed, nothing lost";
+    fromProgramFolder.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "9");
+    fromProgramFolder.dialogs.closeChoices = {CloseChoice::Cancel, CloseChoice::CloseWithoutSaving};
+    EXPECT_FALSE(FormClose(fromProgramFolder.s));
+    EXPECT_TRUE(FormClose(fromProgramFolder.s));
+    const CloseBox expected{
+        BoxText("Не удалось сохранить файл ParamGrid.txt. Если закрыть программу сейчас, его изменения будут "
+                "потеряны.",
+                {Utf8ToCp1251("ParamGrid.txt — не сохранён: файл не удалось прочитать при запуске, он "
+                              "оставлен как был")}),
+        Language::Russian, false};
+    EXPECT_EQ(fromProgramFolder.dialogs.closeBoxes, std::vector<CloseBox>(2, expected));
+    EXPECT_TRUE(std::filesystem::is_socket("ParamGrid.txt"));
+}
+
+// Where the system can't tell which file the start could not read, a save into the same folder is taken
+// to be onto it.
+TEST_F(StartAndClose, AnUnreadFileTheSystemCannotNameIsAnyFileOfItsFolder) {
+    std::filesystem::create_symlink("ParamGrid.txt", "ParamGrid.txt");
+    t.s.host.ProgramFolder = [this] { return current.Path().string(); };
+    Start();
+    ASSERT_TRUE(t.s.ParamGridStart.unread);
+    EXPECT_FALSE(t.s.ParamGridStart.unread->file);
+    t.s.ParamGrid.SetCell(1, ParamGridRow::MaterialThickness, "9");
+    t.dialogs.closeChoices = {CloseChoice::CloseWithoutSaving};
+    EXPECT_TRUE(FormClose(t.s));
+    ASSERT_EQ(t.dialogs.closeBoxes.size(), 1u);
+    EXPECT_FALSE(t.dialogs.closeBoxes[0].canRetry);
+    EXPECT_TRUE(std::filesystem::is_symlink("ParamGrid.txt"));
+
+    t.dialogs.closeBoxes.clear();
+    t.s.host.ProgramFolder = [this] { return program.Path().string(); };
+    EXPECT_TRUE(FormClose(t.s));
+    EXPECT_TRUE(t.dialogs.closeBoxes.empty());
+    EXPECT_TRUE(std::filesystem::exists(program.File("ParamGrid.txt")));
 }
 
 } // namespace

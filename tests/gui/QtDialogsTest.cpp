@@ -290,24 +290,42 @@ TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
     }
 }
 
-// The close's error box is answered from the keyboard: Enter and Escape retry, the other button is reached
-// by Tab or by its mnemonic.
-TEST_F(QtDialogsTest, TheCloseErrorBoxRetriesByDefaultAndClosesOnlyWhenChosen) {
+// The close's box is answered from the keyboard: Enter retries where a save can be tried again, Escape
+// and the box's close button go back to the window, the other button is reached by Tab or its mnemonic.
+TEST_F(QtDialogsTest, TheUnsavedTablesBoxRetriesByDefaultAndClosesOnlyWhenChosen) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        const char* text = nullptr; // for a letter QTest can't spell
+    };
+    using Keys = std::vector<Key>;
     struct Case {
         const char* what;
-        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        Language language;
+        bool canRetry;
+        Keys keys; // none: the box's close button
         CloseChoice choice;
     };
     const Case cases[] = {
-        {"Enter", {{Qt::Key_Return, Qt::NoModifier}}, CloseChoice::Retry},
-        {"Escape", {{Qt::Key_Escape, Qt::NoModifier}}, CloseChoice::Retry},
+        {"Enter", Language::English, true, {{Qt::Key_Return}}, CloseChoice::Retry},
+        {"Escape", Language::English, true, {{Qt::Key_Escape}}, CloseChoice::Cancel},
+        {"the close button", Language::Russian, true, {}, CloseChoice::Cancel},
         {"Tab, Space",
-         {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
+         Language::Russian,
+         true,
+         {{Qt::Key_Tab}, {Qt::Key_Space}},
          CloseChoice::CloseWithoutSaving},
-        {"Alt+W", {{Qt::Key_W, Qt::AltModifier}}, CloseChoice::CloseWithoutSaving},
+        {"Alt+W", Language::English, true, {{Qt::Key_W, Qt::AltModifier}}, CloseChoice::CloseWithoutSaving},
+        {"Alt+З",
+         Language::Russian,
+         false,
+         {{Qt::Key(0x0417), Qt::AltModifier, "з"}},
+         CloseChoice::CloseWithoutSaving},
+        {"Enter with nothing to retry", Language::Russian, false, {{Qt::Key_Return}}, CloseChoice::Cancel},
     };
-    const std::string text = "Cannot create file \"/opt/a/ParamGrid.txt\". Permission denied\n"
-                             "Cannot create file \"/opt/a/TransGrid.txt\". Permission denied";
+    const std::string text = Cp("Не удалось сохранить файл ParamGrid.txt. Если закрыть программу сейчас, его "
+                                "изменения будут потеряны.\nParamGrid.txt — ") +
+                             "Cannot create file \"/opt/a/ParamGrid.txt\". Permission denied";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QString shown;
@@ -315,26 +333,36 @@ TEST_F(QtDialogsTest, TheCloseErrorBoxRetriesByDefaultAndClosesOnlyWhenChosen) {
         DialogAnswer answer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->objectName(), "CloseErrorBox");
-            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->objectName(), "UnsavedTablesBox");
             shown = box->text();
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
             // Keys that fail to answer must not leave the test waiting for ever.
             QTimer::singleShot(2000, box, [box] {
                 ADD_FAILURE() << "the keys left the box open";
-                box->reject();
+                box->done(0);
             });
             box->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            if (c.keys.empty()) box->close();
             // No widget named: each key goes where the keyboard's keys go, to the widget with the focus.
-            for (const auto& [key, modifiers] : c.keys)
-                QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+            for (const Key& key : c.keys) {
+                if (key.text)
+                    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), key.key,
+                                        QString::fromUtf8(key.text), key.modifiers);
+                else
+                    QTest::keyClick(static_cast<QWidget*>(nullptr), key.key, key.modifiers);
+            }
         });
-        EXPECT_EQ(dialogs.ShowCloseError(text), c.choice);
-        EXPECT_EQ(shown, QString::fromStdString(text));
+        EXPECT_EQ(dialogs.ShowUnsavedTables(text, c.language, c.canRetry), c.choice);
+        EXPECT_EQ(shown, QString::fromStdString(Cp1251ToUtf8(text)));
+        QStringList expected = c.language == Language::English
+                                   ? QStringList{"&Retry", "Close &without saving", "&Cancel"}
+                                   : QStringList{"&Повторить", "&Закрыть без сохранения", "&Отмена"};
+        if (!c.canRetry) expected.removeFirst();
         buttons.sort();
-        EXPECT_EQ(buttons, (QStringList{"&Retry", "Close &without saving"}));
+        expected.sort();
+        EXPECT_EQ(buttons, expected);
     }
 }
 

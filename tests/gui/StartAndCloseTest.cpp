@@ -62,8 +62,8 @@ TEST_F(StartTest, AnUnreadableFileIsReportedOnceAndTheStartGoesOn) {
     EXPECT_TRUE(form->isVisible());
 
     EXPECT_TRUE(form->close());
-    EXPECT_FALSE(QFile::exists(InProgram("ParamZub.txt")))
-        << "the table whose file was unreadable is not saved";
+    EXPECT_TRUE(QFile::exists(InProgram("ParamZub.txt")))
+        << "the unreadable file is in another folder than the one the table is saved into";
     EXPECT_TRUE(QFile::exists(InProgram("ParamGrid.txt")));
     EXPECT_TRUE(QFile::exists(InProgram("TransGrid.txt")));
     EXPECT_EQ(dialogs.errors.size(), 1u);
@@ -81,34 +81,37 @@ TEST_F(CloseTest, SavesTheThreeTablesIntoTheProgramFolder) {
     EXPECT_FALSE(QFile::exists(InCurrent("ParamGrid.txt")));
 }
 
-// Each table's failure is in the one box: retrying keeps the window, and a later close tries all three
-// again; the other answer closes the window without them.
+// What the user changed and could not be saved is named in the one box: Cancel keeps the window, and a
+// later close tries all three again; Close without saving closes the window without them.
 TEST_F(CloseTest, AnUnwritableProgramFolderLetsTheUserRetryOrCloseWithoutSaving) {
     ASSERT_TRUE(program.remove());
     Start();
+    S().ParamGrid.SetCell(1, 2, "250");
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(dialogs.closeErrors.size(), 1u);
-    std::string expected;
-    for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
-        expected += std::string(expected.empty() ? "" : "\n") + "Cannot create file \"" +
-                    InProgram(file).toStdString() + "\". No such file or directory";
-    EXPECT_EQ(dialogs.closeErrors[0], expected);
+    ASSERT_EQ(dialogs.closeBoxes.size(), 1u);
+    EXPECT_EQ(
+        dialogs.closeBoxes[0].text,
+        Cp("Не удалось сохранить файл ParamGrid.txt. Если закрыть программу сейчас, его изменения будут "
+           "потеряны.\nParamGrid.txt — ") +
+            "Cannot create file \"" + InProgram("ParamGrid.txt").toStdString() +
+            "\". No such file or directory");
     EXPECT_TRUE(dialogs.errors.empty());
 
-    dialogs.closeChoice = CloseChoice::CloseWithoutSaving;
+    dialogs.closeChoices = {CloseChoice::CloseWithoutSaving};
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(dialogs.closeErrors.size(), 2u);
+    EXPECT_EQ(dialogs.closeBoxes.size(), 2u);
     EXPECT_FALSE(QDir(program.path()).exists());
 }
 
-TEST_F(CloseTest, AfterARetryALaterCloseSavesAllThree) {
+TEST_F(CloseTest, RetrySavesAllThreeOnceTheFolderAllowsAndCloses) {
     ASSERT_TRUE(program.remove());
     Start();
-    EXPECT_FALSE(form->close());
-    ASSERT_TRUE(QDir().mkpath(program.path()));
+    S().ParamGrid.SetCell(1, 2, "250");
+    dialogs.closeChoices = {CloseChoice::Retry};
+    dialogs.onCloseBox = [this] { ASSERT_TRUE(QDir().mkpath(program.path())); };
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(dialogs.closeErrors.size(), 1u);
+    EXPECT_EQ(dialogs.closeBoxes.size(), 1u);
     for (const char* file : {"ParamGrid.txt", "ParamZub.txt", "TransGrid.txt"})
         EXPECT_TRUE(QFile::exists(InProgram(file))) << file;
 }
