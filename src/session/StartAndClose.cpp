@@ -77,6 +77,8 @@ std::string UnsavedTablesText(const std::vector<LostTable>& lost, Language langu
                                    ". If the program closes now, its changes are lost.")
                             : Text(language, ". Если закрыть программу сейчас, их изменения будут потеряны.",
                                    ". If the program closes now, their changes are lost."));
+    // A blank line between the lead and the reasons, one reason a line.
+    text += "\n";
     for (const LostTable& table : lost)
         text += "\n" + std::string(table.kept->file) + " \x97 " + table.reason;
     return text;

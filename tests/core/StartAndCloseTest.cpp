@@ -236,9 +236,9 @@ TEST_F(StartAndClose, TheRussianSwitchDeletesTwoFilesAsksForARestartAndStopsTheS
     EXPECT_TRUE(t.dialogs.errors.empty());
 }
 
-// The close's box after the window's own texts: the lead sentence, then one line per table.
+// The close's box after the window's own texts: the lead sentence, a blank line, then one line per table.
 std::string BoxText(const std::string& lead, const std::vector<std::string>& lines) {
-    std::string text = Utf8ToCp1251(lead);
+    std::string text = Utf8ToCp1251(lead) + "\n";
     for (const std::string& line : lines)
         text += "\n" + line;
     return text;

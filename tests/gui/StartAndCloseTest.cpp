@@ -93,7 +93,7 @@ TEST_F(CloseTest, AnUnwritableProgramFolderLetsTheUserRetryOrCloseWithoutSaving)
     EXPECT_EQ(
         dialogs.closeBoxes[0].text,
         Cp("Не удалось сохранить файл ParamGrid.txt. Если закрыть программу сейчас, его изменения будут "
-           "потеряны.\nParamGrid.txt — ") +
+           "потеряны.\n\nParamGrid.txt — ") +
             "Cannot create file \"" + InProgram("ParamGrid.txt").toStdString() +
             "\". No such file or directory");
     EXPECT_TRUE(dialogs.errors.empty());
