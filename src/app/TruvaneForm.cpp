@@ -73,6 +73,10 @@ TTruvaneForm::TTruvaneForm(Dialogs* dialogs, HostSeams host)
     BindButtons();
     BindPages();
     Run([this] { FormCreate(s_, [this] { toEngClick(); }); });
+    // A key typed right after the start goes into the first value; on a button a stray Space would press it.
+    auto* first = Find<QTableView>("ParamGrid");
+    first->setCurrentIndex(first->model()->index(1, 1));
+    first->setFocus();
 }
 
 TTruvaneForm::~TTruvaneForm() {
