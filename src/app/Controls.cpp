@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -19,6 +20,36 @@ namespace velmora {
 namespace {
 
 const char* const kHintProperty = "hint";
+
+// Enter and keypad Enter press a button as Space does: down while the key is, clicked when it comes up, and
+// once for a key held down. The button is no default one, so Enter anywhere else keeps its own meaning.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!IsEnter(event)) return QPushButton::keyPressEvent(event);
+        QKeyEvent space = AsSpace(event);
+        QPushButton::keyPressEvent(&space);
+        event->setAccepted(space.isAccepted());
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!IsEnter(event)) return QPushButton::keyReleaseEvent(event);
+        QKeyEvent space = AsSpace(event);
+        QPushButton::keyReleaseEvent(&space);
+        event->setAccepted(space.isAccepted());
+    }
+
+private:
+    static bool IsEnter(const QKeyEvent* event) {
+        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    }
+    static QKeyEvent AsSpace(const QKeyEvent* event) {
+        return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers() & ~Qt::KeypadModifier, " ",
+                         event->isAutoRepeat());
+    }
+};
 
 template <typename W> W* Named(W* widget, const char* name, const char* hint) {
     widget->setObjectName(QString::fromUtf8(name));
@@ -44,7 +75,7 @@ void ShowHintsAsTooltips(QWidget* area) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    return Named(new QPushButton(QString::fromUtf8(caption), parent), name, hint);
+    return Named(new PushButton(QString::fromUtf8(caption), parent), name, hint);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, const char* hint) {

@@ -23,6 +23,7 @@ QString HintOf(const QWidget* widget);
 // then shows the hint of whatever holds it.
 void ShowHintsAsTooltips(QWidget* area);
 
+// A push button that Enter presses as Space does.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 // A titled group of radio buttons laid out in `columns`; the items are named <name>Item<i> and their
