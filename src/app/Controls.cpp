@@ -51,6 +51,34 @@ private:
     }
 };
 
+// Tab enters a radio group at its checked item, from where the arrows move the choice as in any exclusive
+// group: Qt's arrows choose only when they leave a checked item. Qt makes the item the focus comes to the
+// group's one tab stop; this hands the stop back to the checked item whenever the choice changes or the
+// focus leaves an item, as it does after a press slides off an unchecked one.
+class CheckedItemTabStop : public QObject {
+public:
+    explicit CheckedItemTabStop(QButtonGroup* group) : QObject(group), group_(group) {
+        connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
+            if (checked) Restore();
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) Restore();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Restore() {
+        QAbstractButton* checked = group_->checkedButton();
+        if (!checked) return;
+        for (QAbstractButton* item : group_->buttons())
+            item->setFocusPolicy(item == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    QButtonGroup* group_;
+};
+
 template <typename W> W* Named(W* widget, const char* name, const char* hint) {
     widget->setObjectName(QString::fromUtf8(name));
     if (hint) SetHint(widget, hint);
@@ -87,11 +115,13 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const char* caption
     auto* group = Named(new QGroupBox(QString::fromUtf8(caption), parent), name, hint);
     auto* buttons = new QButtonGroup(group);
     buttons->setObjectName(group->objectName() + "Items");
+    auto* tabStop = new CheckedItemTabStop(buttons);
     auto* layout = new QGridLayout(group);
     int index = 0;
     for (const char* item : items) {
         auto* radio = new QRadioButton(QString::fromUtf8(item), group);
         radio->setObjectName(group->objectName() + "Item" + QString::number(index));
+        radio->installEventFilter(tabStop);
         buttons->addButton(radio, index);
         layout->addWidget(radio, index / columns, index % columns);
         ++index;

@@ -27,7 +27,8 @@ void ShowHintsAsTooltips(QWidget* area);
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 // A titled group of radio buttons laid out in `columns`; the items are named <name>Item<i> and their
-// QButtonGroup <name>Items, with item i as id i.
+// QButtonGroup <name>Items, with item i as id i. Tab enters the group at its checked item, and the arrows
+// move the choice.
 QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const char* caption, const char* hint,
                           std::initializer_list<const char*> items, int columns);
 // A picture of the window, its size that of the illustration.

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QButtonGroup>
 #include <QTableView>
 
 #include <algorithm>
@@ -75,6 +76,79 @@ TEST_F(FocusOrderTest, TabVisitsTheWholeWindowInReadingOrderAndShiftTabGoesBack)
         const std::vector<QString> backward = WalkFromEnglish(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(backward, reversed) << Joined(backward);
     }
+}
+
+// Tab and Shift+Tab enter a radio group at its checked item, whichever item the focus was on before, and
+// there the arrows move the choice with the focus.
+TEST_F(FocusOrderTest, TabEntersARadioGroupAtItsChoiceAndTheArrowsChoose) {
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focused; // a radio item by its own name
+        int chosen;
+    };
+    struct Case {
+        const char* page;
+        const char* group;
+        int (*option)(const ProgramState&);
+        const char* from;
+        std::vector<Step> steps;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    const Case cases[] = {
+        {"TabSheet1",
+         "PinSel",
+         [](const ProgramState& s) { return static_cast<int>(s.options.PinSel); },
+         "ExtAngle",
+         {{Qt::Key_Tab, none, "PinSelItem2", 2},
+          {Qt::Key_Right, none, "PinSelItem2", 2}, // the last item
+          {Qt::Key_Left, none, "PinSelItem1", 1},
+          {Qt::Key_Left, none, "PinSelItem0", 0},
+          {Qt::Key_Right, none, "PinSelItem1", 1},
+          {Qt::Key_Tab, none, "toEng", 1},
+          {Qt::Key_Backtab, shift, "PinSelItem1", 1},
+          {Qt::Key_Backtab, shift, "ExtAngle", 1},
+          {Qt::Key_Tab, none, "PinSelItem1", 1}}},
+        {"TabSheet7",
+         "SelKarkas",
+         [](const ProgramState& s) { return static_cast<int>(s.options.SelKarkas); },
+         "FullTrans",
+         {{Qt::Key_Backtab, shift, "SelKarkasItem0", 0},
+          {Qt::Key_Right, none, "SelKarkasItem1", 1},
+          {Qt::Key_Tab, none, "FullTrans", 1},
+          {Qt::Key_Backtab, shift, "SelKarkasItem1", 1},
+          {Qt::Key_Left, none, "SelKarkasItem0", 0},
+          {Qt::Key_Backtab, shift, "PageControl1", 0},
+          {Qt::Key_Tab, none, "SelKarkasItem0", 0}}},
+    };
+    for (const Case& c : cases) {
+        ShowPage(c.page);
+        auto* items = Get<QButtonGroup>((std::string(c.group) + "Items").c_str());
+        Get(c.from)->setFocus();
+        std::string path = c.from;
+        for (const Step& step : c.steps) {
+            path += " " + QKeySequence(step.key | step.modifiers).toString().toStdString();
+            SCOPED_TRACE(path);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), step.key, step.modifiers);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(qobject_cast<QRadioButton*>(focus) ? focus->objectName() : FocusedControl(),
+                      step.focused);
+            EXPECT_EQ(items->checkedId(), step.chosen);
+            EXPECT_EQ(c.option(S()), step.chosen);
+        }
+    }
+
+    // A press that slides off an item leaves the focus there and the choice as it was; the next visit from
+    // outside still comes to the choice.
+    ShowPage("TabSheet1");
+    auto* unchosen = Get<QRadioButton>("PinSelItem0");
+    QTest::mousePress(unchosen, Qt::LeftButton, {}, QPoint(6, unchosen->height() / 2));
+    QTest::mouseRelease(unchosen, Qt::LeftButton, {}, QPoint(-20, unchosen->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), unchosen);
+    ASSERT_EQ(S().options.PinSel, Feet::One);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Get("PinSelItem1"));
 }
 
 // Tab and Shift+Tab leave a table, from a value cell and from its open editor, and so does Ctrl+Tab,
