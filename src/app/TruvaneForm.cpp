@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/LanguageSwitch.h"
 #include "app/LineListModel.h"
+#include "app/PageTurnKeys.h"
 #include "app/Pages.h"
 #include "app/ParameterTableModel.h"
 #include "app/QtDialogs.h"
@@ -99,6 +100,8 @@ void TTruvaneForm::BuildControls() {
     for (QWidget* page : {BuildTransformerPage(), BuildDxfPage()})
         pages->addTab(page, page->windowTitle());
     pages->setCurrentIndex(0);
+    // Ctrl+Tab turns the page from anywhere in the window; an edit still open is committed first.
+    new PageTurnKeys(pages, [this] { Run([this] { HandOverOpenEdits(true); }); });
 
     for (const char* area : {"Panel2", "TabSheet2", "Panel1", "ExtAngle2", "TabSheet5"})
         ShowHintsAsTooltips(Find<QWidget>(area));
