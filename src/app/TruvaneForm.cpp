@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <type_traits>
@@ -247,14 +248,20 @@ void TTruvaneForm::RefreshViews() {
     Find<QLabel>("tShablon")->setText(QString::fromStdString(Cp1251ToUtf8(s_.TemplateName)));
 }
 
-void TTruvaneForm::showEvent(QShowEvent* event) {
-    if (!centred_ && screen()) {
-        centred_ = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+QPoint FirstFramePosition(QSize frame, const QRect& available) {
+    QRect placed(QPoint(), frame);
+    placed.moveCenter(available.center());
+    return {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())};
+}
+
+void TTruvaneForm::setVisible(bool visible) {
+    // Moved before it is first shown, the window is placed by its frame, whose size only the window manager
+    // knows: the title bar stays on the screen.
+    if (visible && !placed_ && screen()) {
+        placed_ = true;
+        move(FirstFramePosition(frameGeometry().size(), screen()->availableGeometry()));
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 void TTruvaneForm::closeEvent(QCloseEvent* event) {
