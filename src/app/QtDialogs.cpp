@@ -1,5 +1,6 @@
 #include "app/QtDialogs.h"
 
+#include "app/FittingMessageBox.h"
 #include "app/SaveFileName.h"
 #include "platform/Cp1251.h"
 
@@ -16,7 +17,8 @@ namespace {
 const char* const kProgramTitle = "Velmora";
 
 void ShowBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const std::string& text) {
-    QMessageBox box(icon, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)), QMessageBox::Ok, parent);
+    FittingMessageBox box(icon, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)), QMessageBox::Ok,
+                          parent);
     box.setObjectName(name);
     box.exec();
 }
