@@ -23,10 +23,12 @@ QString HintOf(const QWidget* widget);
 // then shows the hint of whatever holds it.
 void ShowHintsAsTooltips(QWidget* area);
 
+// A push button that Enter presses as Space does.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr);
 // A titled group of radio buttons laid out in `columns`; the items are named <name>Item<i> and their
-// QButtonGroup <name>Items, with item i as id i.
+// QButtonGroup <name>Items, with item i as id i. Tab enters the group at its checked item, and the arrows
+// move the choice.
 QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const char* caption, const char* hint,
                           std::initializer_list<const char*> items, int columns);
 // A picture of the window, its size that of the illustration.

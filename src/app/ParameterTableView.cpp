@@ -34,11 +34,6 @@ bool IsEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-bool IsCtrlTab(const QKeyEvent* event) {
-    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-           event->modifiers().testFlag(Qt::ControlModifier);
-}
-
 // A printable key without Alt, Ctrl or Meta: those make a shortcut or a navigation key, never text.
 bool IsTyping(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->text().front().isPrint() &&
@@ -73,11 +68,6 @@ void ParameterTableView::setSelection(const QRect& rect, QItemSelectionModel::Se
 }
 
 void ParameterTableView::keyPressEvent(QKeyEvent* event) {
-    // Ctrl+Tab would otherwise reach the page control, which turns the page instead.
-    if (IsCtrlTab(event)) {
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
-        return;
-    }
     if (IsEnter(event)) {
         // An open editor passes its Enter on to the view, and its delegate then commits and closes it;
         // the move waits for that close.

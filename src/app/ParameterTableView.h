@@ -7,7 +7,7 @@ namespace velmora {
 // become current stands for the value cell of its row, row 1 for the header row. A key typed into the
 // view always edits the cell that has the focus: the view never jumps to another cell by its text, and a
 // key or an input method's text typed while a click's editor is still pending opens that editor at once.
-// Tab and Shift+Tab, with or without Ctrl, leave the table; the arrows and Enter move between its cells.
+// Tab and Shift+Tab leave the table; the arrows and Enter move between its cells.
 class ParameterTableView : public QTableView {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "app/QtDialogs.h"
 
+#include "app/FittingMessageBox.h"
 #include "app/SaveFileName.h"
 #include "platform/Cp1251.h"
 
@@ -16,7 +17,8 @@ namespace {
 const char* const kProgramTitle = "Velmora";
 
 void ShowBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const std::string& text) {
-    QMessageBox box(icon, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)), QMessageBox::Ok, parent);
+    FittingMessageBox box(icon, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)), QMessageBox::Ok,
+                          parent);
     box.setObjectName(name);
     box.exec();
 }
@@ -40,8 +42,8 @@ CloseChoice QtDialogs::ShowUnsavedTables(const std::string& text, Language langu
     const Captions captions = language == Language::English
                                   ? Captions{"&Retry", "Close &without saving", "&Cancel"}
                                   : Captions{"&Повторить", "&Закрыть без сохранения", "&Отмена"};
-    QMessageBox box(QMessageBox::Warning, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)),
-                    QMessageBox::NoButton, parent_);
+    FittingMessageBox box(QMessageBox::Warning, kProgramTitle, QString::fromStdString(Cp1251ToUtf8(text)),
+                          QMessageBox::NoButton, parent_);
     box.setObjectName("UnsavedTablesBox");
     // Made in the order Tab visits them.
     QPushButton* retry =

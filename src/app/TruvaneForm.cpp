@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/LanguageSwitch.h"
 #include "app/LineListModel.h"
+#include "app/PageTurnKeys.h"
 #include "app/Pages.h"
 #include "app/ParameterTableModel.h"
 #include "app/QtDialogs.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +75,10 @@ TTruvaneForm::TTruvaneForm(Dialogs* dialogs, HostSeams host)
     BindButtons();
     BindPages();
     Run([this] { FormCreate(s_, [this] { toEngClick(); }); });
+    // A key typed right after the start goes into the first value; on a button a stray Space would press it.
+    auto* first = Find<QTableView>("ParamGrid");
+    first->setCurrentIndex(first->model()->index(1, 1));
+    first->setFocus();
 }
 
 TTruvaneForm::~TTruvaneForm() {
@@ -95,6 +101,8 @@ void TTruvaneForm::BuildControls() {
     for (QWidget* page : {BuildTransformerPage(), BuildDxfPage()})
         pages->addTab(page, page->windowTitle());
     pages->setCurrentIndex(0);
+    // Ctrl+Tab turns the page from anywhere in the window; an edit still open is committed first.
+    new PageTurnKeys(pages, [this] { Run([this] { HandOverOpenEdits(true); }); });
 
     for (const char* area : {"Panel2", "TabSheet2", "Panel1", "ExtAngle2", "TabSheet5"})
         ShowHintsAsTooltips(Find<QWidget>(area));
@@ -240,14 +248,20 @@ void TTruvaneForm::RefreshViews() {
     Find<QLabel>("tShablon")->setText(QString::fromStdString(Cp1251ToUtf8(s_.TemplateName)));
 }
 
-void TTruvaneForm::showEvent(QShowEvent* event) {
-    if (!centred_ && screen()) {
-        centred_ = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+QPoint FirstFramePosition(QSize frame, const QRect& available) {
+    QRect placed(QPoint(), frame);
+    placed.moveCenter(available.center());
+    return {std::max(placed.left(), available.left()), std::max(placed.top(), available.top())};
+}
+
+void TTruvaneForm::setVisible(bool visible) {
+    // Moved before it is first shown, the window is placed by its frame, whose size only the window manager
+    // knows: the title bar stays on the screen.
+    if (visible && !placed_ && screen()) {
+        placed_ = true;
+        move(FirstFramePosition(frameGeometry().size(), screen()->availableGeometry()));
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 void TTruvaneForm::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+// Where a window's frame goes when it is first shown: centred in the screen's available area, with its
+// top-left corner inside that area even when the window is the larger.
+QPoint FirstFramePosition(QSize frame, const QRect& available);
+
 class LineListModel;
 class ParameterTableModel;
 class QtDialogs;
@@ -45,8 +49,9 @@ public:
     void TabSheet5Show();
     void TabSheet7Show();
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,7 +76,7 @@ private:
     std::vector<ParameterTableModel*> tableModels_;
     std::vector<LineListModel*> documentModels_;
     std::map<QObject*, Handler> pageShowHandlers_;
-    bool centred_ = false;
+    bool placed_ = false;
 };
 
 } // namespace velmora

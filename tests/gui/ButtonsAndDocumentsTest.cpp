@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
+#include <QTableView>
 
 #include <functional>
 #include <new>
@@ -63,6 +65,69 @@ TEST_F(ButtonsTest, EachButtonRunsItsCommand) {
         EXPECT_EQ(drawn, S().OUTeps.Lines()) << c.button << " draws what its command draws";
     }
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// Enter presses the focused button as Space does, once however long it is held; it makes no button a
+// default that Enter in a table would press.
+TEST_F(ButtonsTest, EnterPressesTheFocusedButtonOnce) {
+    Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* pages = Get<QTabWidget>("PageControl1");
+    const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 19);
+    int clicks = 0;
+    for (QPushButton* button : buttons)
+        QObject::connect(button, &QPushButton::clicked, form.get(), [&clicks] { ++clicks; });
+
+    auto send = [](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeated) {
+        QKeyEvent event(type, key, modifiers, QString(), repeated);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int repeats; // held down: the key repeats before it comes up
+    };
+    const Key keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 0},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"Enter held", Qt::Key_Return, Qt::NoModifier, 3},
+        {"Space", Qt::Key_Space, Qt::NoModifier, 0},
+    };
+    for (QPushButton* button : buttons) {
+        for (QWidget* page = button; page; page = page->parentWidget()) {
+            if (pages->indexOf(page) >= 0) pages->setCurrentWidget(page);
+        }
+        for (const Key& key : keys) {
+            SCOPED_TRACE(button->objectName().toStdString() + " " + key.name);
+            button->setFocus();
+            clicks = 0;
+            send(QEvent::KeyPress, key.key, key.modifiers, false);
+            EXPECT_EQ(clicks, 0) << "a button is pressed when the key comes up";
+            for (int i = 0; i < key.repeats; ++i) {
+                send(QEvent::KeyRelease, key.key, key.modifiers, true);
+                send(QEvent::KeyPress, key.key, key.modifiers, true);
+            }
+            send(QEvent::KeyRelease, key.key, key.modifiers, false);
+            EXPECT_EQ(clicks, 1);
+        }
+    }
+    EXPECT_EQ(dialogs.proposedNames.size(), 17u * std::size(keys)) << "every command button ran its command";
+
+    ShowPage("TabSheet1");
+    auto* view = Get<QTableView>("ParamGrid");
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(3, 1));
+    clicks = 0;
+    QTest::keyClicks(nullptr, "42");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(S().ParamGrid.Cell(1, 3), "42");
+    EXPECT_EQ(view->currentIndex(), view->model()->index(5, 1));
 }
 
 TEST_F(ButtonsTest, AFailingCommandShowsItsErrorAndTheNextCommandRuns) {

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
@@ -121,6 +122,31 @@ TEST_F(ControlsTest, WindowAndPages) {
     EXPECT_FALSE(Get("TabSheet6")->isVisible());
     EXPECT_TRUE(Get("ParamGrid")->isVisible());
     EXPECT_EQ(Get("ParamGrid")->size(), QSize(314, 199));
+}
+
+// A window larger than the screen keeps its top-left corner, and so the title bar and the start of every
+// label, on the screen; one that fits is centred.
+TEST_F(ControlsTest, TheWindowIsFirstPlacedWithItsCornerOnTheScreen) {
+    struct Case {
+        QRect available;
+        QPoint frame;
+    };
+    const QSize frame(1319, 627); // the window with a title bar of 20 and borders of 1
+    const Case cases[] = {
+        {{0, 0, 1280, 720}, {0, 46}},    {{0, 0, 1366, 768}, {23, 70}},      {{0, 0, 1920, 1080}, {300, 226}},
+        {{0, 0, 1024, 600}, {0, 0}},     {{1920, 0, 1280, 720}, {1920, 46}}, // a second screen
+        {{60, 30, 1220, 690}, {60, 61}}, // panels at the left and at the top
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FirstFramePosition(frame, c.available), c.frame)
+            << c.available.width() << "x" << c.available.height() << "+" << c.available.x();
+    }
+
+    Start();
+    const QRect available = form->screen()->availableGeometry();
+    ASSERT_LT(available.width(), form->width()); // the offscreen screen is the smaller
+    EXPECT_TRUE(available.contains(form->frameGeometry().topLeft())) << form->frameGeometry().x();
+    EXPECT_EQ(form->size(), QSize(1317, 605));
 }
 
 TEST_F(ControlsTest, TheTemplatePageCannotBeReachedFromTheNeighbouringTabs) {

@@ -1,4 +1,5 @@
 #include "app/QtDialogs.h"
+#include "app/FittingMessageBox.h"
 #include "app/SaveFileName.h"
 
 #include "WindowFixture.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -288,6 +290,80 @@ TEST_F(QtDialogsTest, MessageAndErrorBoxesShowTheTextWithOneOkButton) {
         EXPECT_EQ(shown, "Перезапустите программу!");
         EXPECT_EQ(buttons, 1);
     }
+}
+
+// A box stays on the screen whatever its text: a text too long to show whole is cut in its middle, and Enter
+// and Escape close the box all the same. A text that fits is shown whole.
+TEST_F(QtDialogsTest, MessageAndErrorBoxesFitTheScreen) {
+    QStringList words;
+    for (int i = 0; i < 1500; ++i)
+        words << "abc def";
+    const std::string huge = "'" + words.join(' ').toStdString() + "' is not a valid floating point value";
+    std::string lines;
+    for (int i = 1; i <= 12; ++i)
+        lines += "Cannot create file \"/opt/a/Part" + std::to_string(i) + ".txt\". Permission denied\n";
+    struct Case {
+        const char* what;
+        bool error;
+        std::string text;
+        Qt::Key key;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"a huge error, Enter", true, huge, Qt::Key_Return, true},
+        {"a huge error, Escape", true, huge, Qt::Key_Escape, true},
+        {"a huge message, keypad Enter", false, huge, Qt::Key_Enter, true},
+        {"twelve lines", true, lines, Qt::Key_Return, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        QRect box, ok, available;
+        DialogAnswer answer([&](QWidget* modal) {
+            auto* message = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(message, nullptr);
+            shown = message->text();
+            box = message->frameGeometry();
+            QWidget* button = message->button(QMessageBox::Ok);
+            ok = QRect(button->mapToGlobal(QPoint()), button->size());
+            available = message->screen()->availableGeometry();
+            QTimer::singleShot(2000, message, [message] {
+                ADD_FAILURE() << "the key left the box open";
+                message->reject();
+            });
+            message->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(message));
+            QTest::keyClick(static_cast<QWidget*>(nullptr), c.key,
+                            c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+        c.error ? dialogs.ShowError(c.text) : dialogs.ShowMessage(c.text);
+        EXPECT_TRUE(available.contains(box)) << box.height() << " high";
+        EXPECT_TRUE(available.contains(ok));
+        const QString text = QString::fromStdString(c.text);
+        if (c.cut) {
+            EXPECT_LT(shown.size(), text.size());
+            EXPECT_TRUE(shown.startsWith("'abc def abc def")) << shown.left(40).toStdString();
+            EXPECT_TRUE(shown.endsWith("abc def' is not a valid floating point value"));
+            EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+        } else {
+            EXPECT_EQ(shown, text);
+        }
+    }
+}
+
+TEST(CutInTheMiddleTest, KeepsTheStartAndTheEndAndNoHalfCharacter) {
+    struct Case {
+        const char* text;
+        qsizetype kept;
+        const char* cut;
+    };
+    const Case cases[] = {
+        {"abcdef", 4, "ab…ef"},  {"abcdef", 3, "ab…f"}, {"abcdef", 0, "…"},   {"abcdef", -3, "…"},
+        {"abcdef", 6, "abcdef"}, {"a😀b😀c", 4, "a…c"},   {"a😀b😀c", 5, "a😀…c"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CutInTheMiddle(QString::fromUtf8(c.text), c.kept), QString::fromUtf8(c.cut))
+            << c.text << c.kept;
 }
 
 // The close's box is answered from the keyboard: Enter retries where a save can be tried again, Escape

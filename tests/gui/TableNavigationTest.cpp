@@ -108,20 +108,27 @@ TEST_F(TableNavigationTest, AClickOnAHeadingChoosesTheValueOfItsRow) {
 // A table the keyboard enters chooses its first value, whichever way the keyboard comes.
 TEST_F(TableNavigationTest, TheKeyboardEntersATableOnItsFirstValue) {
     struct Case {
+        const char* page;
+        const char* table;
         const char* from;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
+    // The start chooses the first value of the window's first table; the others have no current cell yet.
     const Case cases[] = {
-        {"toRus", Qt::Key_Tab, Qt::NoModifier},
-        {"PageControl1", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"TabSheet1", "ParamGrid", "toRus", Qt::Key_Tab, Qt::NoModifier},
+        {"TabSheet1", "ParamGrid", "PageControl1", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"TabSheet4", "ZubPazGrid", "PageControl1", Qt::Key_Tab, Qt::NoModifier},
+        {"TabSheet4", "ZubPazGrid", "ZubPaz", Qt::Key_Backtab, Qt::ShiftModifier},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
-        QTableView* view = ActiveTable(); // a new window, whose table has no current cell yet
+        SCOPED_TRACE(std::string(c.table) + " from " + c.from);
+        ActiveTable(); // a new window
+        ShowPage(c.page);
+        auto* view = Get<QTableView>(c.table);
         Get(c.from)->setFocus();
         QTest::keyClick(static_cast<QWidget*>(nullptr), c.key, c.modifiers);
-        EXPECT_EQ(FocusedControl(), "ParamGrid");
+        EXPECT_EQ(FocusedControl(), c.table);
         EXPECT_EQ(view->currentIndex(), Value(view, 1));
     }
 }

@@ -18,6 +18,23 @@ std::vector<std::string> ValuesOf(const ParameterTable& table) {
     return values;
 }
 
+// The first key after the start goes into the first value, never to a button: a Space on English would
+// switch the language.
+TEST_F(TableTypingTest, KeysTypedRightAfterTheStartGoIntoTheFirstValue) {
+    for (const char* typed : {"7", " "}) {
+        SCOPED_TRACE('"' + std::string(typed) + '"');
+        Start();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClicks(nullptr, typed);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor hands its text over by a queued call
+        EXPECT_EQ(S().ParamGrid.Cell(1, 1), typed);
+        EXPECT_EQ(CaptionOf("CreateTop"), "Крышка");
+        EXPECT_EQ(FocusedControl(), "ParamGrid");
+    }
+}
+
 // Clicking the chosen cell a second time opens its editor only after the double-click interval; a user who
 // types at once must still type into that cell, never into the next cell whose text starts with the key.
 TEST_F(TableTypingTest, KeysTypedRightAfterAClickGoIntoTheClickedCell) {
