@@ -44,4 +44,8 @@ void pLineTo(ProgramState& s, double dx, double dy) {
     WritePathLine(s, dx, dy, "lineto");
 }
 
+void pStroke(ProgramState& s) {
+    s.OUTeps.Append("stroke");
+}
+
 } // namespace velmora

@@ -7,6 +7,8 @@ namespace velmora {
 // A position that is not a finite number throws PlatformError and writes nothing.
 void pMoveTo(ProgramState& s, double dx, double dy);
 void pLineTo(ProgramState& s, double dx, double dy);
+// Appends "stroke", which paints the path and ends it.
+void pStroke(ProgramState& s);
 
 // Setting the pen: a new position, no line written.
 inline void SetPen(ProgramState& s, double x, double y) {
