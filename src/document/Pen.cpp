@@ -1,5 +1,6 @@
 #include "document/Pen.h"
 
+#include "document/Ink.h"
 #include "platform/CoordinateText.h"
 #include "platform/ExtendedPrecision.h"
 #include "platform/PlatformError.h"
@@ -15,14 +16,15 @@ constexpr size_t kKeywordLength = 6; // "moveto", "lineto"
 const char* const kNotFiniteCoordinate =
     "The template would have a coordinate that is not a finite number. Check the sizes in the tables.";
 
-void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
+void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword,
+                   void (&ink)(DrawingExtent&, double, double)) {
     PenState& pen = s.pen;
     // Added in extended precision and rounded once more as it is stored: not always the double sum.
     pen.PenX = Stored(Extended(pen.PenX) + dx);
     pen.PenY = Stored(Extended(pen.PenY) + dy);
     // "INF" or "NAN" in a PathLine would stop a PostScript reader and mean nothing to a CAM import.
     if (!std::isfinite(pen.PenX) || !std::isfinite(pen.PenY)) throw PlatformError(kNotFiniteCoordinate);
-    s.drawn.Include(pen.PenX, pen.PenY);
+    ink(s.drawn, pen.PenX, pen.PenY);
     // The line is assembled in place and appended in one piece.
     char line[2 * kMaxCoordinateLength + 8];
     char* xEnd = WriteCoordinate(line, pen.PenX, s.DecimalSeparator);
@@ -38,10 +40,15 @@ void WritePathLine(ProgramState& s, double dx, double dy, const char* keyword) {
 } // namespace
 
 void pMoveTo(ProgramState& s, double dx, double dy) {
-    WritePathLine(s, dx, dy, "moveto");
+    WritePathLine(s, dx, dy, "moveto", InkMoveTo);
 }
 void pLineTo(ProgramState& s, double dx, double dy) {
-    WritePathLine(s, dx, dy, "lineto");
+    WritePathLine(s, dx, dy, "lineto", InkLineTo);
+}
+
+void pStroke(ProgramState& s) {
+    s.OUTeps.Append("stroke");
+    InkStroke(s.drawn);
 }
 
 } // namespace velmora

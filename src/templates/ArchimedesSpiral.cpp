@@ -103,7 +103,7 @@ void ArhimedClick(ProgramState& s) {
         SinCos(phi, sine, cosine);
         pLineTo(s, Stored(r * cosine), Stored(r * sine));
     }
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 
     const ParameterTable& cells = s.ArhimedGrid;
     ProposeAndSave(s, "spiral R" + cells.Cell(1, ArhimedGridRow::StartRadius) + "mm Fi" +

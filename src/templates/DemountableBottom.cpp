@@ -87,7 +87,7 @@ void BoxDownClick(ProgramState& s) {
     } else {
         OneSupportSlotPerEar(s, z);
     }
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 }
 
 void CreateDownClick(ProgramState& s) {

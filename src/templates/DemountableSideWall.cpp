@@ -109,7 +109,7 @@ void BoxSideClick(ProgramState& s) {
     LidEdge(s, z);
     SupportSlot(s, z);
     if (!s.options.CheckBoxOneZub && s.options.ShortOpora) JumperHole(s, z);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 }
 
 void CreateSideClick(ProgramState& s) {

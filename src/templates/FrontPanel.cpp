@@ -78,7 +78,7 @@ void BoxFasadClick(ProgramState& s) {
     pMoveTo(s, 0, 0);
     for (const PanelEdge& edge : kEdges)
         DrawEdge(s, edge, edge.spansWidth ? W : H, T);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 }
 
 void CreateFasadClick(ProgramState& s) {

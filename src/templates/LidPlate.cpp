@@ -73,7 +73,7 @@ void BoxTopClick(ProgramState& s) {
     else
         SideSlots(s, z);
     Outline(s, z);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 }
 
 void CreateTopClick(ProgramState& s) {

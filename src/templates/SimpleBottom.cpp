@@ -42,7 +42,7 @@ void SimpBoxDowClick(ProgramState& s) {
     SetPenAt(s, 0, 0);
     Outline(s, z, s.options.SimpCAngl);
     DrawSupportSlotPairs(s, z, z.D - (2.0L * z.t + z.D / 8.0L) + z.b);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 }
 
 void SimpDownClick(ProgramState& s) {

@@ -67,7 +67,7 @@ void SimpSideClick(ProgramState& s) {
     DrawFrontAndRearSlots(s, z, true);
     SetPenAt(s, 0, 0);
     Outline(s, z);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 }
 
 void Button6Click(ProgramState& s) {

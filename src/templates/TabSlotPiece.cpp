@@ -60,7 +60,7 @@ void ZubPazClick(ProgramState& s) {
     edgeBetweenTabs(s, g, 0);
     DrawTab(s, lz, t);
     edgeAfterTab(s, halfGap, 0);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 
     const ParameterTable& cells = s.ZubPazGrid;
     ProposeAndSave(s, cells.Cell(1, ZubPazGridRow::MaterialThickness) + "mm " +

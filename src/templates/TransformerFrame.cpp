@@ -89,7 +89,7 @@ void FullTransClick(ProgramState& s) {
     const FrameVariant& variant = s.options.SelKarkas == TransformerVariant::Two ? kVariant2 : kVariant1;
     DrawRow(s, z, variant, 0);
     DrawRow(s, z, variant, -pitch);
-    s.OUTeps.Append("stroke");
+    pStroke(s);
 
     const ParameterTable& t = s.TransGrid;
     ProposeAndSave(s, t.Cell(1, TransGridRow::MaterialThickness) + "mm " +
