@@ -60,40 +60,36 @@ TEST(WholeFileNewFile, KeepsTheModeOfAFileItReplaces) {
     EXPECT_NE(InodeOf(path), inode) << "replaced by a new file";
 }
 
+// The new file is given the old one's owner and group: any, where root saves; a group they belong to,
+// where a user does, whose new file would otherwise have their own group.
 TEST(WholeFileNewFile, KeepsTheOwnerAndGroupOfAFileItReplaces) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
-    TempFolder folder;
-    const std::string path = folder.File("owned.txt");
-    WriteBytes(path, "old");
-    ASSERT_EQ(chown(path.c_str(), kNobody, kNogroup), 0);
-    chmod(path.c_str(), 0664);
-    WriteWholeFile(path, "new");
-    const struct stat info = StatOf(path);
-    EXPECT_EQ(info.st_uid, kNobody);
-    EXPECT_EQ(info.st_gid, kNogroup);
-    EXPECT_EQ(info.st_mode & 07777, 0664u);
-    EXPECT_EQ(TempFolder::Read(path), "new");
-}
-
-// A user may give their own file any group they belong to, and a new file has their own group: the
-// replacement is given the old one's.
-TEST(WholeFileNewFile, KeepsTheGroupAUserBelongsTo) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root may make a file of the unprivileged user";
-    TempFolder folder;
-    LetEveryoneIn(folder);
-    const std::string own = folder.File("own"), path = own + "/p.dxf";
-    std::filesystem::create_directory(own);
-    WriteBytes(path, "old");
-    ASSERT_EQ(chown(own.c_str(), kNobody, kNogroup), 0);
-    ASSERT_EQ(chown(path.c_str(), kNobody, kUsers), 0);
-    chmod(path.c_str(), 0664);
-    EXPECT_TRUE(PassesAsUnprivilegedUser(
-        [&] { return Same(OutcomeOf([&] { WriteWholeFile(path, "new"); }), "no error"); }, {kUsers}));
-    const struct stat info = StatOf(path);
-    EXPECT_EQ(info.st_uid, kNobody);
-    EXPECT_EQ(info.st_gid, kUsers);
-    EXPECT_EQ(info.st_mode & 07777, 0664u);
-    EXPECT_EQ(TempFolder::Read(path), "new");
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a file of another user";
+    struct Case {
+        const char* who;
+        bool user;
+        gid_t group;
+    };
+    for (const Case& c :
+         {Case{"root", false, kNogroup}, Case{"a member of the file's group", true, kUsers}}) {
+        SCOPED_TRACE(c.who);
+        TempFolder folder;
+        LetEveryoneIn(folder);
+        const std::string own = folder.File("own"), path = own + "/p.dxf";
+        std::filesystem::create_directory(own);
+        WriteBytes(path, "old");
+        ASSERT_EQ(chown(own.c_str(), kNobody, kNogroup), 0);
+        ASSERT_EQ(chown(path.c_str(), kNobody, c.group), 0);
+        chmod(path.c_str(), 0664);
+        const ino_t inode = InodeOf(path);
+        const auto save = [&] { return Same(OutcomeOf([&] { WriteWholeFile(path, "new"); }), "no error"); };
+        EXPECT_TRUE(c.user ? PassesAsUnprivilegedUser(save, {kUsers}) : save());
+        const struct stat info = StatOf(path);
+        EXPECT_NE(info.st_ino, inode) << "replaced by a new file";
+        EXPECT_EQ(info.st_uid, kNobody);
+        EXPECT_EQ(info.st_gid, c.group);
+        EXPECT_EQ(info.st_mode & 07777, 0664u);
+        EXPECT_EQ(TempFolder::Read(path), "new");
+    }
 }
 
 TEST(WholeFileNewFile, AFailedWriteOrSyncLeavesThePreviousFileIntact) {
