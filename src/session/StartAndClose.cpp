@@ -98,11 +98,12 @@ SaveOutcome SaveTables(ProgramState& s, const std::vector<const KeptTable*>& tab
     for (const KeptTable* kept : tables) {
         const ParameterTable& table = s.*kept->table;
         const KeptTableStart& start = s.*kept->start;
-        const bool changed = CellsFileText(table) != start.cells;
+        // Asked only of a table that was not saved.
+        const auto changed = [&] { return CellsFileText(table) != start.cells; };
         const std::string target = folder + "/" + kept->file;
         if (start.unread && WouldWriteOver(*start.unread, target, folder)) {
             outcome.unsaved.push_back(kept);
-            if (changed)
+            if (changed())
                 outcome.lost.push_back(
                     {kept,
                      Text(language, "не сохранён: файл не удалось прочитать при запуске, он оставлен как был",
@@ -114,7 +115,7 @@ SaveOutcome SaveTables(ProgramState& s, const std::vector<const KeptTable*>& tab
             SaveCellsToFile(table, target);
         } catch (const std::exception& e) {
             outcome.unsaved.push_back(kept);
-            if (changed) outcome.lost.push_back({kept, ErrorBoxText(e), true});
+            if (changed()) outcome.lost.push_back({kept, ErrorBoxText(e), true});
         }
     }
     return outcome;
